@@ -1,0 +1,23 @@
+#pragma once
+// The snow that falls behind the cards.
+
+#include <cstdint>
+
+namespace glimmer {
+
+struct GameState;
+
+struct Snowflake {
+    std::int64_t X = 0;
+    std::int64_t Y = 0;
+    std::int64_t Speed = 0;
+};
+
+constexpr int SnowflakeCount = 150;
+
+// Every flake enters from above the top edge at a first speed of 1 to 50.
+void SpawnSnowflakes(GameState& g);
+// Draws every flake, moves it, and respawns those past the bottom at 1 to 5.
+void StepSnow(GameState& g);
+
+} // namespace glimmer

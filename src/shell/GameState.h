@@ -1,0 +1,104 @@
+#pragma once
+// All state of the game, program-wide, in one place. The program has one
+// instance; every test makes a fresh one. Members are named as the game's
+// vocabulary names them.
+
+#include "game/Board.h"
+#include "game/Snow.h"
+#include "i18n/LanguageTable.h"
+#include "presentation/Buttons.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace glimmer {
+
+class Platform;
+
+enum Scene : std::int64_t {
+    SceneStudioLogo = 0,
+    SceneGameLogo = 1,
+    SceneBoard = 2,
+    SceneMenu = 3,
+    SceneStartQuestion = 4,
+    SceneSettings = 5,
+    SceneCredits = 6,
+    SceneQuitQuestion = 7,
+    SceneWellDone = 8,
+};
+
+struct CellRef {
+    std::int64_t Column = 0;
+    std::int64_t Row = 0;
+};
+
+struct GameState {
+    explicit GameState(Platform& platform) : P(platform) {}
+
+    Platform& P;
+    std::vector<std::string> Arguments;
+
+    // Settings, saved in the preferences file.
+    std::string Language;
+    std::int64_t Music = 1;
+    std::string ScreenMode = "1280x720";
+    std::int64_t GameScreen = 0;
+
+    // Pending settings of the settings screen.
+    std::string PendingLanguage;
+    std::int64_t LanguageIndex = 0;
+    std::int64_t PendingMusic = 1;
+    std::int64_t PendingGameScreen = 0;
+    std::string PendingScreenMode = "1280x720";
+    std::int64_t PendingScreenModeIndex = 0;
+
+    // Directories and log.
+    std::string GameDir;
+    std::string UserDir;
+    std::string SaveTo;
+    bool PreferencesInGameDir = false;
+    bool LogEnabled = false;
+    std::FILE* LogFile = nullptr;
+    std::string LogDate;
+
+    // Loop state.
+    std::int64_t Scene = SceneStudioLogo;
+    std::int64_t QuitRequested = 0;
+    std::int64_t FrameCounter = 0;
+    std::int64_t ScreenReopened = 0;
+    // Set by the settings OK in window mode: no more events this pass.
+    bool StopEventHandling = false;
+
+    // Board and turns.
+    BoardCells Board{};
+    std::int64_t CardSize = 0;
+    std::int64_t BoardX = 0;
+    std::int64_t BoardY = 0;
+    std::int64_t CardsLeft = 48;
+    std::int64_t TurnedCount = 0;
+    CellRef FirstCell;
+    CellRef SecondCell;
+    std::int64_t GameStarted = 0;
+    std::int64_t FadeLevel = 255;
+    std::int64_t WellDoneLevel = 0;
+    std::vector<Snowflake> Snowflakes;
+
+    // Screen.
+    std::int64_t ScreenWidth = 0;
+    std::int64_t ScreenHeight = 0;
+    bool ScreenOpen = false;
+    std::vector<std::string> WindowSizes;
+
+    // Languages and texts.
+    std::map<std::string, std::string> TextCatalogue;
+    LanguageHashTable LanguageTable;
+    LanguageRowList LanguageRows;
+
+    // Hit areas of the clickable texts and controls.
+    ButtonTable Buttons{};
+};
+
+} // namespace glimmer
