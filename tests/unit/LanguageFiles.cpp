@@ -1,0 +1,87 @@
+#include "LanguageFiles.h"
+
+#include "config/PrefsFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace glimmer::testing {
+
+const std::vector<GameTextKey>& GameTextKeys() {
+    static const std::vector<GameTextKey> keys = {
+        {"tMenuSTART", TextKind::MenuEntry},
+        {"tMenuCONTINUE", TextKind::MenuEntry},
+        {"tMenuSETTINGS", TextKind::MenuEntry},
+        {"tMenuCREDITS", TextKind::MenuEntry},
+        {"tMenuQUIT", TextKind::MenuEntry},
+        {"tQuestionsSTART", TextKind::Question},
+        {"tQuestionsQUIT", TextKind::Question},
+        {"tMenuYES", TextKind::Button},
+        {"tMenuNO", TextKind::Button},
+        {"tMenuOK", TextKind::Button},
+        {"tMenuCANCEL", TextKind::Button},
+        {"tMenuLANGUAGE", TextKind::Label},
+        {"tMenuMUSIC", TextKind::Label},
+        {"tMenuFULLSCREEN", TextKind::DisplayKind},
+        {"tMenuWINDOWED", TextKind::DisplayKind},
+        {"tMenuBORDERLESS", TextKind::DisplayKind},
+        {"tCreditsCODEDESIGN", TextKind::CreditHeading},
+        {"tCreditsSANTAHAND", TextKind::CreditHeading},
+        {"tCreditsZELKTREE", TextKind::CreditHeading},
+        {"tCreditsMUSIC", TextKind::CreditHeading},
+        {"tCreditsCARDSGFX", TextKind::CreditHeading},
+        {"tErrorERROR", TextKind::ErrorMessage},
+        {"tErrorSUBSYSTEM", TextKind::ErrorMessage},
+        {"tErrorSCREEN", TextKind::ErrorMessage},
+        {"tErrorASSET", TextKind::ErrorMessage},
+    };
+    return keys;
+}
+
+const std::vector<std::string>& HeaderKeys() {
+    static const std::vector<std::string> keys = {
+        "tLangFileNAME",   "tLangFileVERSION", "tLangFileDATE",
+        "tLangFileAUTHOR", "tLangFileLANGID",  "tLangFileSOFTWARE",
+    };
+    return keys;
+}
+
+std::filesystem::path LanguageDirectory() {
+    return (std::filesystem::path(__FILE__).parent_path() / "../../data/languages").lexically_normal();
+}
+
+std::vector<std::string> LanguageCodes() {
+    std::vector<std::string> codes;
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(LanguageDirectory(), ec)) {
+        if (item.is_regular_file(ec) && item.path().extension() == ".language")
+            codes.push_back(item.path().stem().string());
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+LanguageFileContents ReadLanguageFile(const std::string& code) {
+    LanguageFileContents contents;
+    const std::string path = (LanguageDirectory() / (code + ".language")).string();
+    std::ifstream in(path, std::ios::binary);
+    contents.Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+
+    contents.Nodes = prefs_parse(contents.Bytes);
+
+    PrefsFile file;
+    contents.Opened = prefs_open(file, path);
+    if (!contents.Opened)
+        return contents;
+    prefs_select_group(file, "LANGUAGE FILE");
+    for (const std::string& key : HeaderKeys())
+        contents.Header.push_back(prefs_read_string(file, key, ""));
+    prefs_each_entry(file, [&](const std::string& key, const std::string& value) {
+        contents.Entries.emplace_back(key, value);
+    });
+    prefs_close(file);
+    return contents;
+}
+
+} // namespace glimmer::testing

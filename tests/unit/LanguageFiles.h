@@ -1,0 +1,57 @@
+#pragma once
+// The language files of data/languages as the tests see them: the keys the game
+// looks up, with the kind of sprite each text is drawn into, and each file read
+// through the game's own preference file reader.
+
+#include "config/PrefsSyntax.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace glimmer::testing {
+
+// Where a text ends up, which decides the room it has.
+enum class TextKind {
+    MenuEntry,    // one line, font 0
+    Button,       // one line, font 3
+    Label,        // settings label, font 1, left of the arrows
+    DisplayKind,  // a row of the display-kind strip, font 1
+    Question,     // paragraph, font 3, 540 x 80
+    CreditHeading,// a credits line, font 2
+    ErrorMessage, // message box text, not drawn by the game's fonts
+};
+
+struct GameTextKey {
+    const char* Key;
+    TextKind Kind;
+};
+
+// Every key the game looks up, spelt exactly as the game spells it.
+const std::vector<GameTextKey>& GameTextKeys();
+
+// The keys of the "LANGUAGE FILE" header group.
+const std::vector<std::string>& HeaderKeys();
+
+// data/languages in the source tree, found from this file's own place.
+std::filesystem::path LanguageDirectory();
+
+// Language codes of every *.language file there, sorted.
+std::vector<std::string> LanguageCodes();
+
+struct LanguageFileContents {
+    std::string Bytes;
+    bool Opened = false;
+    // The lines as the preference file syntax parses them, in file order.
+    PrefsDocument Nodes;
+    // Header values, in the order of HeaderKeys(); empty when absent.
+    std::vector<std::string> Header;
+    // Every entry under a group header, in file order, as the game loads them.
+    std::vector<std::pair<std::string, std::string>> Entries;
+};
+
+// Reads one language file by code with prefs_open and friends.
+LanguageFileContents ReadLanguageFile(const std::string& code);
+
+} // namespace glimmer::testing

@@ -1,0 +1,229 @@
+// Every text of every language fits the sprite it is drawn into, measured as the
+// game draws it: pango and cairo at 96 dpi with the face that "Arial Black"
+// resolves to. Texts wider than their sprite are cut off on screen, and a
+// question taller than its box ends in an ellipsis.
+
+#include "LanguageFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace glimmer::testing {
+namespace {
+
+constexpr const char* FacePath = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
+constexpr double Dpi = 96.0;
+
+struct Room {
+    const char* Name;
+    double Points;
+    bool Bold;
+    int Width;   // the widest a line may be, or the paragraph width
+    int Height;  // paragraphs only
+};
+
+// The fonts of the text sprites and the room each kind of text has.
+const std::map<TextKind, Room>& Rooms() {
+    static const std::map<TextKind, Room> rooms = {
+        {TextKind::MenuEntry, {"menu entry", 40, true, 500, 0}},
+        {TextKind::Button, {"button", 20, false, 300, 0}},
+        // Drawn at x 0 with the arrows at x 200.
+        {TextKind::Label, {"label", 14, false, 190, 0}},
+        // Centred in a strip row 280 wide.
+        {TextKind::DisplayKind, {"display kind", 14, false, 270, 0}},
+        {TextKind::Question, {"question", 20, false, 540, 80}},
+        // Centred in the 530 wide credits body.
+        {TextKind::CreditHeading, {"credit heading", 11, false, 520, 0}},
+    };
+    return rooms;
+}
+
+// Measures with a font map that holds the one face and nothing else, so a glyph
+// the face lacks shows as unknown instead of being borrowed from another font.
+class TextMeasure {
+public:
+    TextMeasure() {
+        config_ = FcConfigCreate();
+        if (!FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(FacePath)))
+            return;
+        fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        if (fontMap_ == nullptr)
+            return;
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config_);
+        surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_ = cairo_create(surface_);
+        context_ = pango_font_map_create_context(fontMap_);
+        pango_cairo_update_context(cairo_, context_);
+        pango_cairo_context_set_resolution(context_, Dpi);
+    }
+    ~TextMeasure() {
+        if (context_ != nullptr)
+            g_object_unref(context_);
+        if (cairo_ != nullptr)
+            cairo_destroy(cairo_);
+        if (surface_ != nullptr)
+            cairo_surface_destroy(surface_);
+        if (fontMap_ != nullptr) {
+            // Finalising the map alone keeps the reference it took on the config.
+            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), nullptr);
+            g_object_unref(fontMap_);
+        }
+        FcConfigDestroy(config_);
+    }
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+
+    bool Ready() const { return context_ != nullptr; }
+
+    struct Result {
+        int Width = 0;   // logical width, rounded to the nearest pixel
+        int Height = 0;
+        int Lines = 0;
+        bool Ellipsized = false;
+        int UnknownGlyphs = 0;
+    };
+
+    // One line when room.Height is 0, else a word-wrapped paragraph in the box.
+    Result Measure(const std::string& text, const Room& room) const {
+        PangoLayout* layout = pango_layout_new(context_);
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, "Lato Black");
+        pango_font_description_set_weight(font, room.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_size(font, static_cast<gint>(room.Points * PANGO_SCALE));
+        pango_layout_set_font_description(layout, font);
+        if (room.Height > 0) {
+            pango_layout_set_width(layout, room.Width * PANGO_SCALE);
+            pango_layout_set_height(layout, room.Height * PANGO_SCALE);
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+            pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+            pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        }
+        pango_layout_set_text(layout, text.c_str(), -1);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        Result result;
+        result.Width = static_cast<int>(std::lround(static_cast<double>(logical.width) / PANGO_SCALE));
+        result.Height = static_cast<int>(std::lround(static_cast<double>(logical.height) / PANGO_SCALE));
+        result.Lines = pango_layout_get_line_count(layout);
+        result.Ellipsized = pango_layout_is_ellipsized(layout);
+        result.UnknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        return result;
+    }
+
+private:
+    FcConfig* config_ = nullptr;
+    PangoFontMap* fontMap_ = nullptr;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cairo_ = nullptr;
+    PangoContext* context_ = nullptr;
+};
+
+// One measurer for the whole run, as building a font map is the slow part.
+// At the end it lets fontconfig go as well, so the leak checker of the
+// sanitizer build finds nothing left behind.
+class FontEnvironment : public ::testing::Environment {
+public:
+    const TextMeasure& Measurer() {
+        if (!measure_)
+            measure_ = std::make_unique<TextMeasure>();
+        return *measure_;
+    }
+    void TearDown() override {
+        measure_.reset();
+        FcFini();
+    }
+
+private:
+    std::unique_ptr<TextMeasure> measure_;
+};
+
+FontEnvironment* const Fonts =
+    static_cast<FontEnvironment*>(::testing::AddGlobalTestEnvironment(new FontEnvironment));
+
+const TextMeasure& Measurer() { return Fonts->Measurer(); }
+
+#define REQUIRE_FACE()                                                                 \
+    do {                                                                               \
+        if (!std::filesystem::exists(FacePath))                                        \
+            GTEST_SKIP() << FacePath << " is not installed (Debian package fonts-lato)"; \
+        ASSERT_TRUE(Measurer().Ready()) << "cannot load " << FacePath;                 \
+    } while (false)
+
+// The check itself must be able to fail: texts known to be too big are caught.
+TEST(TextMeasure, CatchesTextsTooBigForTheirSprite) {
+    REQUIRE_FACE();
+    const TextMeasure::Result entry = Measurer().Measure("New Game", Rooms().at(TextKind::MenuEntry));
+    EXPECT_GT(entry.Width, 150);
+    EXPECT_LT(entry.Width, 500);
+    EXPECT_GT(Measurer().Measure("Wonderfully Wide Menu Entry", Rooms().at(TextKind::MenuEntry)).Width, 500);
+    EXPECT_GT(Measurer().Measure("Language of the whole game", Rooms().at(TextKind::Label)).Width, 190);
+
+    const Room& box = Rooms().at(TextKind::Question);
+    const TextMeasure::Result shortQuestion = Measurer().Measure("Do you really want to quit?", box);
+    EXPECT_EQ(shortQuestion.Lines, 1);
+    EXPECT_FALSE(shortQuestion.Ellipsized);
+    const TextMeasure::Result longQuestion = Measurer().Measure(
+        "Start a new game now? The current game will be lost for good, and every pair "
+        "found so far goes back into the deck to be shuffled again.", box);
+    EXPECT_TRUE(longQuestion.Ellipsized || longQuestion.Height > box.Height);
+
+    EXPECT_EQ(Measurer().Measure("Card \xE2\x99\xA0", box).UnknownGlyphs, 1);  // no U+2660 in Lato
+}
+
+class LanguageTextFit : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LanguageTextFit, EveryTextFitsItsSprite) {
+    REQUIRE_FACE();
+    const LanguageFileContents file = ReadLanguageFile(GetParam());
+    ASSERT_TRUE(file.Opened);
+
+    std::map<std::string, std::string> text(file.Entries.begin(), file.Entries.end());
+    std::map<TextKind, std::pair<int, std::string>> widest;
+    auto check = [&](TextKind kind, const std::string& key, const std::string& value) {
+        const Room& room = Rooms().at(kind);
+        const TextMeasure::Result result = Measurer().Measure(value, room);
+        EXPECT_EQ(result.UnknownGlyphs, 0) << key << " = " << value << ": glyphs missing from the face";
+        const int size = room.Height > 0 ? result.Height : result.Width;
+        if (size > widest[kind].first || widest[kind].second.empty())
+            widest[kind] = {size, key};
+        if (room.Height > 0) {
+            EXPECT_FALSE(result.Ellipsized) << key << " = " << value << " ends in an ellipsis";
+            EXPECT_LE(result.Height, room.Height) << key << " = " << value;
+            EXPECT_LE(result.Lines, 2) << key << " = " << value;
+        } else {
+            EXPECT_LE(result.Width, room.Width) << key << " = " << value << " (" << room.Name << ")";
+        }
+    };
+    for (const GameTextKey& key : GameTextKeys()) {
+        if (key.Kind != TextKind::ErrorMessage)
+            check(key.Kind, key.Key, text[key.Key]);
+    }
+    // The language's own name is a row of the language strip, as wide as the display kinds.
+    check(TextKind::DisplayKind, "tLangFileNAME", file.Header[0]);
+
+    std::string summary = GetParam() + ":";
+    for (const auto& [kind, best] : widest) {
+        const Room& room = Rooms().at(kind);
+        summary += std::string(" ") + room.Name + " " + std::to_string(best.first) + "/" +
+                   std::to_string(room.Height > 0 ? room.Height : room.Width) + " (" + best.second + ")";
+    }
+    std::printf("%s\n", summary.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTextFit, ::testing::ValuesIn(LanguageCodes()),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+} // namespace
+} // namespace glimmer::testing
