@@ -1,0 +1,187 @@
+#include "platform/sdl/SdlEvents.h"
+
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+namespace glimmer {
+
+namespace {
+// Events nobody takes (window events in full screen) must not pile up.
+constexpr std::size_t QueueLimit = 256;
+} // namespace
+
+void SdlEvents::Watch(Uint32 windowId, bool capture, int width, int height)
+{
+    WindowId = windowId;
+    Capture = capture;
+    Focused = windowId != 0;
+    Minimized = false;
+    Queue.clear();
+    PendingReleases.clear();
+    Releases.clear();
+    Width = width;
+    Height = height;
+    CapturedX = width / 2;
+    CapturedY = height / 2;
+    PendingDX = PendingDY = 0;
+    PointerX = PointerY = -1;
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (window != nullptr && SDL_GetMouseFocus() == window)
+        SDL_GetMouseState(&PointerX, &PointerY);
+    ReportedX = PointerX;
+    ReportedY = PointerY;
+}
+
+void SdlEvents::Pump()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        Sort(event);
+}
+
+void SdlEvents::Sort(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        if (event.window.windowID == WindowId)
+            SortWindowEvent(event.window);
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.windowID == WindowId) {
+            PointerX = event.motion.x;
+            PointerY = event.motion.y;
+            PendingDX += event.motion.xrel;
+            PendingDY += event.motion.yrel;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.windowID == WindowId)
+            SortButton(event.button);
+        break;
+    case SDL_KEYUP:
+        // Keycodes of printable keys are their lower-case ASCII; Escape is 27.
+        if (event.key.windowID == WindowId && event.key.keysym.sym > 0 && event.key.keysym.sym < 128)
+            PendingReleases.insert(event.key.keysym.sym);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlEvents::SortWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        Enqueue(EventClose);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        Enqueue(EventRepaint);
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        Enqueue(EventMoved);
+        break;
+    case SDL_WINDOWEVENT_RESIZED:
+        Enqueue(EventResized);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Focused = true;
+        Enqueue(EventActivated);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Focused = false;
+        Enqueue(EventDeactivated);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        Minimized = true;
+        Enqueue(EventMinimized);
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        Enqueue(EventMaximized);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        Minimized = false;
+        Enqueue(EventRestored);
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        PointerX = PointerY = -1;
+        break;
+    case SDL_WINDOWEVENT_ENTER:
+        SDL_GetMouseState(&PointerX, &PointerY);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlEvents::SortButton(const SDL_MouseButtonEvent& event)
+{
+    PointerX = event.x;
+    PointerY = event.y;
+    const bool inside = !Capture && event.x >= 0 && event.y >= 0 && event.x < Width && event.y < Height;
+    if (!inside)
+        return;
+    if (event.type == SDL_MOUSEBUTTONUP && event.button == SDL_BUTTON_LEFT)
+        Enqueue(EventLeftClick);
+    else if (event.type == SDL_MOUSEBUTTONUP && event.button == SDL_BUTTON_RIGHT)
+        Enqueue(EventRightClick);
+    else if (event.type == SDL_MOUSEBUTTONDOWN && event.button == SDL_BUTTON_LEFT && event.clicks == 2)
+        Enqueue(EventLeftDoubleClick);
+}
+
+void SdlEvents::Enqueue(int code)
+{
+    if (Queue.size() >= QueueLimit)
+        Queue.pop_front();
+    Queue.push_back(Queued{code, PointerX, PointerY});
+}
+
+int SdlEvents::NextWindowEvent()
+{
+    Pump();
+    if (Queue.empty()) {
+        ReportedX = PointerX;
+        ReportedY = PointerY;
+        return EventNone;
+    }
+    const Queued next = Queue.front();
+    Queue.pop_front();
+    ReportedX = next.X;
+    ReportedY = next.Y;
+    return next.Code;
+}
+
+void SdlEvents::ExamineKeyboard()
+{
+    Pump();
+    Releases = std::move(PendingReleases);
+    PendingReleases.clear();
+}
+
+bool SdlEvents::KeyReleased(int key)
+{
+    return Releases.erase(key) > 0;
+}
+
+void SdlEvents::ExamineMouse()
+{
+    Pump();
+    if (!Capture)
+        return;
+    CapturedX = std::clamp<std::int64_t>(CapturedX + PendingDX, 0, std::max(Width - 1, 0));
+    CapturedY = std::clamp<std::int64_t>(CapturedY + PendingDY, 0, std::max(Height - 1, 0));
+    PendingDX = PendingDY = 0;
+    Buttons = SDL_GetMouseState(nullptr, nullptr);
+}
+
+bool SdlEvents::MouseButton(int button) const
+{
+    if (button == MouseLeft)
+        return (Buttons & SDL_BUTTON_LMASK) != 0;
+    if (button == MouseRight)
+        return (Buttons & SDL_BUTTON_RMASK) != 0;
+    return false;
+}
+
+} // namespace glimmer

@@ -1,0 +1,64 @@
+#pragma once
+// Input and window events. One pump drains SDL's queue and sorts what it
+// finds: window events and clicks into a queue for window_next_event, key
+// releases for key_released, pointer motion for both pointer readings, and
+// focus for screen_is_active. Every reader pumps first, so no event is lost
+// whichever of them runs.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <set>
+
+namespace glimmer {
+
+class SdlEvents {
+public:
+    // Starts listening to a window (0 for none). With capture, the pointer is
+    // read as movements from the screen's centre, kept inside width x height.
+    void Watch(Uint32 windowId, bool capture, int width, int height);
+    void Pump();
+    // Next window event code, 0 when none is left.
+    int NextWindowEvent();
+    // Pointer position inside the window at the last event taken; -1 outside.
+    std::int64_t WindowMouseX() const { return ReportedX; }
+    std::int64_t WindowMouseY() const { return ReportedY; }
+    // False while the window is without input focus or minimised.
+    bool Active() const { return WindowId != 0 && Focused && !Minimized; }
+    // Takes the keys released since the previous call.
+    void ExamineKeyboard();
+    // True once for each key taken by ExamineKeyboard.
+    bool KeyReleased(int key);
+    // Moves the captured pointer by the motion since the previous call.
+    void ExamineMouse();
+    std::int64_t MouseX() const { return CapturedX; }
+    std::int64_t MouseY() const { return CapturedY; }
+    bool MouseButton(int button) const;
+
+private:
+    struct Queued {
+        int Code = 0;
+        int X = -1;
+        int Y = -1;
+    };
+    void Sort(const SDL_Event& event);
+    void SortWindowEvent(const SDL_WindowEvent& event);
+    void SortButton(const SDL_MouseButtonEvent& event);
+    void Enqueue(int code);
+
+    Uint32 WindowId = 0;
+    bool Capture = false;
+    bool Focused = false;
+    bool Minimized = false;
+    std::deque<Queued> Queue;
+    int PointerX = -1, PointerY = -1;
+    int ReportedX = -1, ReportedY = -1;
+    std::set<int> PendingReleases, Releases;
+    int Width = 0, Height = 0;
+    std::int64_t PendingDX = 0, PendingDY = 0;
+    std::int64_t CapturedX = 0, CapturedY = 0;
+    Uint32 Buttons = 0;
+};
+
+} // namespace glimmer

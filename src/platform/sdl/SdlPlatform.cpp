@@ -1,0 +1,206 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace glimmer {
+
+namespace {
+
+constexpr double FallbackDpi = 96.0;
+
+// The alias that gives "Arial Black" a free heavy face lies beside the executable.
+void LoadFontAlias(PosixSystem& system)
+{
+    const std::string executable = system.read_link("/proc/self/exe");
+    const auto slash = executable.rfind('/');
+    if (slash == std::string::npos)
+        return;
+    const std::string alias = executable.substr(0, slash + 1) + "glimmerdeck-fonts.conf";
+    if (!system.path_exists(alias))
+        return;
+    FcConfig* config = FcConfigGetCurrent();
+    if (config != nullptr)
+        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(alias.c_str()), FcFalse);
+}
+
+double DisplayDpi()
+{
+    float vertical = 0.0f;
+    if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vertical) != 0 || !(vertical >= 24.0f && vertical <= 1000.0f))
+        return FallbackDpi;
+    return vertical;
+}
+
+} // namespace
+
+SdlPlatform::~SdlPlatform()
+{
+    platform_release();
+}
+
+void SdlPlatform::platform_init()
+{
+    // A signal should end the game as it would any program, not queue a quit
+    // event that full-screen display never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    VideoReady = SDL_Init(SDL_INIT_VIDEO) == 0;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Mix_Init(MIX_INIT_OGG);
+    LoadFontAlias(System);
+    Text.SetDpi(VideoReady ? DisplayDpi() : FallbackDpi);
+}
+
+bool SdlPlatform::sprite_init()
+{
+    return VideoReady;
+}
+
+bool SdlPlatform::keyboard_init()
+{
+    return VideoReady;
+}
+
+bool SdlPlatform::mouse_init()
+{
+    return VideoReady;
+}
+
+bool SdlPlatform::sound_init()
+{
+    return Sound.Open();
+}
+
+void SdlPlatform::platform_release()
+{
+    Text.End();
+    Text.FreeFonts();
+    Sound.Close();
+    Packs.CloseAll();
+    screen_close();
+    Sprites.FreeAll();
+    window_close();
+    Images.FreeAll();
+}
+
+void SdlPlatform::end_process(int status)
+{
+    platform_release();
+    Mix_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    // std::exit flushes and closes every open file, the log among them.
+    std::exit(status);
+}
+
+std::vector<ScreenSize> SdlPlatform::screen_modes()
+{
+    return VideoReady ? Screen.Modes() : std::vector<ScreenSize>{};
+}
+
+ScreenSize SdlPlatform::desktop_size()
+{
+    return VideoReady ? Screen.DesktopSize() : ScreenSize{};
+}
+
+void SdlPlatform::FollowScreen(int width, int height)
+{
+    Sprites.SetRenderer(Screen.Renderer());
+    SDL_Window* window = Screen.ActiveWindow();
+    Events.Watch(window != nullptr ? SDL_GetWindowID(window) : 0, Screen.IsFull(), width, height);
+    // Full screen hides the system pointer and reads the mouse as motion.
+    SDL_SetRelativeMouseMode(Screen.IsFull() ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(Screen.IsFull() ? SDL_DISABLE : SDL_ENABLE);
+}
+
+bool SdlPlatform::screen_open_full(std::int64_t width, std::int64_t height, const std::string& title)
+{
+    screen_close();
+    if (!VideoReady || !Screen.OpenFull(ClampToInt(width), ClampToInt(height), title))
+        return false;
+    FollowScreen(ClampToInt(width), ClampToInt(height));
+    return true;
+}
+
+bool SdlPlatform::window_open(std::int64_t width, std::int64_t height, const std::string& title, WindowStyle style)
+{
+    screen_close();
+    if (!VideoReady || !Screen.OpenWindow(ClampToInt(width), ClampToInt(height), title, style))
+        return false;
+    FollowScreen(ClampToInt(width), ClampToInt(height));
+    return true;
+}
+
+bool SdlPlatform::screen_open_in_window(std::int64_t width, std::int64_t height)
+{
+    screen_close();
+    if (!VideoReady || !Screen.OpenInWindow())
+        return false;
+    FollowScreen(ClampToInt(width), ClampToInt(height));
+    return true;
+}
+
+void SdlPlatform::window_show()
+{
+    Screen.ShowWindow();
+}
+
+void SdlPlatform::window_present()
+{
+    Screen.PresentWindow();
+}
+
+void SdlPlatform::window_minimize()
+{
+    Screen.MinimizeWindow();
+}
+
+void SdlPlatform::window_close()
+{
+    if (!Screen.IsFull())
+        Sprites.SetRenderer(nullptr);
+    Screen.CloseWindow();
+    if (!Screen.IsFull())
+        Events.Watch(0, false, 0, 0);
+}
+
+void SdlPlatform::screen_close()
+{
+    Sprites.SetRenderer(nullptr);
+    const bool wasFull = Screen.IsFull();
+    Screen.Close();
+    if (wasFull) {
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        SDL_ShowCursor(SDL_ENABLE);
+        Events.Watch(0, false, 0, 0);
+    }
+}
+
+void SdlPlatform::message_box(const std::string& title, const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
+void SdlPlatform::screen_flip()
+{
+    Screen.Present();
+    Events.Pump();
+    Screen.Pace();
+}
+
+void SdlPlatform::screen_set_frame_rate(int framesPerSecond)
+{
+    Screen.SetFrameRate(framesPerSecond);
+}
+
+bool SdlPlatform::screen_is_active()
+{
+    Events.Pump();
+    return Screen.Renderer() != nullptr && Events.Active();
+}
+
+} // namespace glimmer

@@ -1,0 +1,35 @@
+#pragma once
+// Owning handle and small helpers for SDL surfaces in the one pixel format the
+// platform keeps in main memory: RGBA32 (bytes R, G, B, A).
+
+#include "platform/Platform.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace glimmer {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// A new RGBA32 surface of the size, every pixel transparent black; null on failure.
+SurfacePtr NewSurface(std::int64_t width, std::int64_t height);
+
+// Decodes PNG, JPEG or BMP bytes into an RGBA32 surface; null on failure.
+// hasAlpha tells whether the picture carried its own transparency.
+SurfacePtr DecodePicture(const std::uint8_t* bytes, std::size_t size, bool* hasAlpha);
+
+// A coordinate or size narrowed to int, saturating instead of wrapping.
+int ClampToInt(std::int64_t value);
+
+// Pixel of an RGBA32 surface as a Colour value (alpha in the top byte).
+Colour PixelAt(const SDL_Surface* surface, int x, int y);
+
+// Pixels whose colour equals the key (alpha ignored) get alpha 0, all others 255.
+void ApplyKeyColour(SDL_Surface* surface, Colour key);
+
+} // namespace glimmer

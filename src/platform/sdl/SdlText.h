@@ -1,0 +1,57 @@
+#pragma once
+// The text-drawing facility: anti-aliased text with pango and cairo onto the
+// pixels of an image, in pixel units.
+
+#include "platform/Platform.h"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace glimmer {
+
+class SdlText {
+public:
+    SdlText() = default;
+    SdlText(const SdlText&) = delete;
+    SdlText& operator=(const SdlText&) = delete;
+    ~SdlText();
+
+    // Resolution that turns points into pixels; read from the display at start-up.
+    void SetDpi(double dpi);
+    void LoadFont(int number, const std::string& family, int points, bool bold);
+    // Draws onto the image until End, which writes the pixels back.
+    bool Begin(SDL_Surface* image);
+    void End();
+    // Whether Begin's drawing targets this image right now.
+    bool DrawsOn(const SDL_Surface* image) const { return Context != nullptr && Target == image; }
+    void Font(int number);
+    void Colour(glimmer::Colour colour);
+    void MoveTo(double x, double y);
+    void Draw(const std::string& text);
+    void Paragraph(const std::string& text, std::int64_t width, std::int64_t height, TextAlign align);
+    double Width(const std::string& text);
+    void FreeFonts();
+
+private:
+    PangoLayout* NewLayout(cairo_t* context, const std::string& text) const;
+    cairo_t* MeasuringContext();
+    void Paint(PangoLayout* layout);
+
+    double Dpi = 96.0;
+    std::map<int, PangoFontDescription*> Fonts;
+    const PangoFontDescription* CurrentFont = nullptr;
+    double Red = 1.0, Green = 1.0, Blue = 1.0, Alpha = 1.0;
+    double X = 0.0, Y = 0.0;
+    SDL_Surface* Target = nullptr;
+    cairo_surface_t* Canvas = nullptr;
+    cairo_t* Context = nullptr;
+    cairo_surface_t* MeasureCanvas = nullptr;
+    cairo_t* MeasureContext = nullptr;
+};
+
+} // namespace glimmer
