@@ -54,6 +54,8 @@ struct GameState {
     std::int64_t PendingGameScreen = 0;
     std::string PendingScreenMode = "1280x720";
     std::int64_t PendingScreenModeIndex = 0;
+    // The list cursor of WindowSizes that the size arrows move.
+    std::int64_t WindowSizesCursor = 0;
 
     // Directories and log.
     std::string GameDir;
@@ -71,6 +73,8 @@ struct GameState {
     std::int64_t ScreenReopened = 0;
     // Set by the settings OK in window mode: no more events this pass.
     bool StopEventHandling = false;
+    // Full screen resumes the music it paused once the screen is active again.
+    bool ScreenWasInactive = false;
 
     // Board and turns.
     BoardCells Board{};

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every tier: all tests of the main build (unit, scene, platform and
+# end-to-end under Xvfb), the unit and scene tests again under ASan and UBSan,
+# and a short run of every fuzz target. Exits non-zero on any failure.
+set -uo pipefail
+build=$1 asan=$2 fuzz=$3 seconds=$4
+status=0
+
+echo "== tests of the game build"
+ctest --test-dir "$build" --output-on-failure -j 2 || status=1
+
+echo "== unit and scene tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --test-dir "$asan" --output-on-failure -j 2 || status=1
+
+echo "== fuzz targets, ${seconds}s each"
+passed=0 failed=0
+for target in "$fuzz"/tests/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=$(basename "$target")
+  corpus=$(mktemp -d)
+  if "$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1; then
+    echo "$name: ok ($(grep -o 'DONE.*' "$corpus.log" | tail -n 1))"
+    passed=$((passed + 1))
+  else
+    echo "$name: FAILED"; tail -n 40 "$corpus.log"
+    failed=$((failed + 1)); status=1
+  fi
+  rm -rf "$corpus" "$corpus.log"
+done
+echo "fuzz: $passed passed, $failed failed"
+exit $status

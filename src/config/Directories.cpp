@@ -1,0 +1,78 @@
+#include "config/Directories.h"
+
+#include "config/Preferences.h"
+#include "i18n/StartLanguage.h"
+#include "platform/Platform.h"
+#include "shell/GameState.h"
+
+namespace glimmer {
+
+namespace {
+
+constexpr const char* StudioFolder = "Quillfen/Glimmerdeck";
+
+std::string FindGameDir(GameState& g)
+{
+    std::string path = g.P.read_link("/proc/self/exe");
+    if (path.empty() && !g.Arguments.empty()) {
+        path = g.Arguments.front();
+    }
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string HomeDirectory(Platform& p)
+{
+    std::string home = p.environment("HOME").value_or("");
+    if (home.size() > 1 && home.back() != '/') {
+        home += '/';
+    }
+    return home;
+}
+
+} // namespace
+
+std::string UserDirectory(Platform& p, const std::string& subPath)
+{
+    return HomeDirectory(p) + "." + subPath + "/";
+}
+
+void CreateDirectoryPath(Platform& p, std::string path)
+{
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    if (p.path_exists(path)) {
+        return;
+    }
+    // One level per "/": the prefix grows piece by piece.
+    std::string prefix;
+    std::size_t start = 0;
+    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', start)) {
+        prefix += path.substr(start, slash - start);
+        if (!prefix.empty() && !p.path_exists(prefix)) {
+            p.make_directory(prefix, 0700);
+        }
+        prefix += '/';
+        start = slash + 1;
+    }
+}
+
+void SettleDirectories(GameState& g)
+{
+    g.GameDir = FindGameDir(g);
+    g.UserDir = UserDirectory(g.P, StudioFolder);
+    g.SaveTo = g.GameDir;
+    g.PreferencesInGameDir = ReadPreferences(g, g.GameDir);
+    if (g.PreferencesInGameDir) {
+        return;
+    }
+    if (!g.P.path_exists(g.UserDir)) {
+        CreateDirectoryPath(g.P, g.UserDir);
+    }
+    ReadPreferences(g, g.UserDir);
+    g.SaveTo = g.UserDir;
+    FallBackToSystemLanguage(g);
+}
+
+} // namespace glimmer

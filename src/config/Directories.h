@@ -1,0 +1,18 @@
+#pragma once
+// Where the game reads its packs and writes its files.
+
+#include <string>
+
+namespace glimmer {
+
+struct GameState;
+class Platform;
+
+// Home directory + "." + subPath + "/".
+std::string UserDirectory(Platform& p, const std::string& subPath);
+// Creates every missing level of path with mode 0700; failures pass silently.
+void CreateDirectoryPath(Platform& p, std::string path);
+// GameDir, UserDir, SaveTo and the preferences, in the start-up order.
+void SettleDirectories(GameState& g);
+
+} // namespace glimmer

@@ -1,0 +1,45 @@
+#include "config/Preferences.h"
+
+#include "config/PrefsFile.h"
+#include "shell/GameState.h"
+
+namespace glimmer {
+
+namespace {
+
+constexpr const char* PrefsName = "Glimmerdeck.prefs";
+
+} // namespace
+
+bool ReadPreferences(GameState& g, const std::string& dir)
+{
+    PrefsFile file;
+    if (!prefs_open(file, dir + PrefsName)) {
+        return false;
+    }
+    prefs_select_group(file, "Settings");
+    g.Language = prefs_read_string(file, "Language", "");
+    g.Music = prefs_read_int(file, "Music", 1);
+    g.GameScreen = prefs_read_int(file, "GameScreen", g.GameScreen);
+    g.ScreenMode = prefs_read_string(file, "ScreenMode", "1280x720");
+    prefs_close(file);
+    return true;
+}
+
+bool WritePreferences(GameState& g, const std::string& dir)
+{
+    PrefsFile file;
+    if (!prefs_create(file, dir + PrefsName)) {
+        return false;
+    }
+    prefs_write_comment(file, "Glimmerdeck 1.0 Preferences");
+    prefs_select_group(file, "Settings");
+    prefs_write_string(file, "Language", g.Language);
+    prefs_write_int(file, "Music", g.Music);
+    prefs_write_int(file, "GameScreen", g.GameScreen);
+    prefs_write_string(file, "ScreenMode", g.ScreenMode);
+    prefs_close(file);
+    return true;
+}
+
+} // namespace glimmer

@@ -1,0 +1,64 @@
+#include "game/BoardDrawing.h"
+
+#include "platform/Platform.h"
+#include "presentation/Sprites.h"
+#include "shell/GameState.h"
+
+namespace glimmer {
+
+namespace {
+
+void DrawZoomed(GameState& g, int sprite, std::int64_t x, std::int64_t y, std::int64_t opacity)
+{
+    g.P.sprite_zoom(sprite, g.CardSize, g.CardSize);
+    g.P.sprite_draw_blended(sprite, x, y, opacity);
+}
+
+} // namespace
+
+void DrawBoard(GameState& g)
+{
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int column = 0; column < BoardColumns; ++column) {
+            const BoardCell& cell = g.Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            const std::int64_t x = g.BoardX + (g.CardSize + 10) * column;
+            const std::int64_t y = g.BoardY + (g.CardSize + 10) * row;
+            const int face = static_cast<int>(cell.Card);
+            switch (cell.State) {
+            case CellFaceDown:
+                DrawZoomed(g, SpriteShadow, x + 3, y + 3, 128);
+                DrawZoomed(g, SpriteBack, x, y, 255);
+                break;
+            case CellFaceUp:
+                DrawZoomed(g, SpriteShadow, x + 3, y + 3, 128);
+                DrawZoomed(g, face, x, y, 255);
+                break;
+            case CellFading:
+                DrawZoomed(g, SpriteShadow, x + 3, y + 3, g.FadeLevel / 2);
+                DrawZoomed(g, face, x, y, g.FadeLevel);
+                g.FadeLevel -= 4;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+void DrawWellDone(GameState& g)
+{
+    const std::int64_t w = g.P.sprite_width(SpriteWellDone);
+    const std::int64_t h = g.P.sprite_height(SpriteWellDone);
+    const std::int64_t sw = g.P.sprite_width(SpriteWellDoneShadow);
+    const std::int64_t sh = g.P.sprite_height(SpriteWellDoneShadow);
+    g.P.sprite_draw_blended(SpriteDimming, 0, 0, g.WellDoneLevel);
+    g.P.sprite_draw_blended(SpriteWellDoneShadow, (g.ScreenWidth - sw) / 2 + 3, (g.ScreenHeight - sh) / 2 + 3,
+                            g.WellDoneLevel);
+    const std::int64_t pictureLevel = g.WellDoneLevel == 128 ? 255 : 2 * g.WellDoneLevel;
+    g.P.sprite_draw_blended(SpriteWellDone, (g.ScreenWidth - w) / 2, (g.ScreenHeight - h) / 2, pictureLevel);
+    if (g.WellDoneLevel != 128) {
+        g.WellDoneLevel += 4;
+    }
+}
+
+} // namespace glimmer

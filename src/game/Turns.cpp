@@ -1,0 +1,74 @@
+#include "game/Turns.h"
+
+#include "shell/GameState.h"
+
+namespace glimmer {
+
+namespace {
+
+BoardCell& Cell(GameState& g, const CellRef& ref)
+{
+    return g.Board[static_cast<std::size_t>(ref.Column)][static_cast<std::size_t>(ref.Row)];
+}
+
+} // namespace
+
+void BoardClick(GameState& g, std::int64_t x, std::int64_t y)
+{
+    if (g.TurnedCount >= 2) {
+        return;
+    }
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int column = 0; column < BoardColumns; ++column) {
+            BoardCell& cell = g.Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            const bool hit = cell.X < x && x < cell.X + g.CardSize && cell.Y < y && y < cell.Y + g.CardSize;
+            if (!hit || cell.State != CellFaceDown) {
+                continue;
+            }
+            cell.State = CellFaceUp;
+            if (g.TurnedCount == 0) {
+                g.FirstCell = {column, row};
+            } else if (g.TurnedCount == 1) {
+                g.SecondCell = {column, row};
+            }
+            ++g.TurnedCount;
+        }
+    }
+}
+
+void ResolveTurn(GameState& g)
+{
+    if (g.TurnedCount != 2) {
+        return;
+    }
+    BoardCell& first = Cell(g, g.FirstCell);
+    BoardCell& second = Cell(g, g.SecondCell);
+    if (first.Card == second.Card) {
+        if (g.FadeLevel == 255) {
+            first.State = CellFading;
+            second.State = CellFading;
+        } else if (g.FadeLevel <= 0) {
+            first.State = CellRemoved;
+            second.State = CellRemoved;
+            g.TurnedCount = 0;
+            g.CardsLeft -= 2;
+            if (g.CardsLeft == 0) {
+                g.Scene = SceneWellDone;
+                g.WellDoneLevel = 0;
+                g.GameStarted = 0;
+            }
+            g.FadeLevel = 255;
+        }
+        return;
+    }
+    if (g.FrameCounter > 80) {
+        first.State = CellFaceDown;
+        second.State = CellFaceDown;
+        g.FrameCounter = 0;
+        g.TurnedCount = 0;
+    } else {
+        ++g.FrameCounter;
+    }
+}
+
+} // namespace glimmer

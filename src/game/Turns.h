@@ -1,0 +1,15 @@
+#pragma once
+// Turning cards and resolving the pair that is up.
+
+#include <cstdint>
+
+namespace glimmer {
+
+struct GameState;
+
+// The left-click handler of the board: turns the face-down card under (x, y).
+void BoardClick(GameState& g, std::int64_t x, std::int64_t y);
+// Once per pass in every scene: fades a match, turns a mismatch back.
+void ResolveTurn(GameState& g);
+
+} // namespace glimmer

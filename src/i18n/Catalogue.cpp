@@ -1,0 +1,38 @@
+#include "i18n/Catalogue.h"
+
+#include "platform/Platform.h"
+#include "shell/GameState.h"
+
+namespace glimmer {
+
+const std::string& TextOf(const GameState& g, const std::string& key)
+{
+    static const std::string empty;
+    const auto found = g.TextCatalogue.find(key);
+    return found == g.TextCatalogue.end() ? empty : found->second;
+}
+
+std::string SystemLanguage(GameState& g)
+{
+    const std::string lang = g.P.environment("LANG").value_or("");
+    return lang.substr(0, lang.find('.'));
+}
+
+std::int64_t IndexOfLanguage(GameState& g, const std::string& code)
+{
+    auto& rows = g.LanguageRows;
+    for (std::size_t i = 0; i < rows.Rows.size(); ++i) {
+        rows.Cursor = static_cast<std::int64_t>(i);
+        if (rows.Rows[i].Code == code) {
+            return rows.Cursor;
+        }
+    }
+    return 0;
+}
+
+std::string LanguagePackPath(const GameState& g)
+{
+    return g.GameDir + "GlimmerdeckLanguages.zelk";
+}
+
+} // namespace glimmer

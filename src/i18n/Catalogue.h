@@ -1,0 +1,20 @@
+#pragma once
+// The texts of the language in use, and the choice of that language.
+
+#include <cstdint>
+#include <string>
+
+namespace glimmer {
+
+struct GameState;
+
+// The text of key; empty when no loaded language ever held it.
+const std::string& TextOf(const GameState& g, const std::string& key);
+// LANG up to its first "."; empty when unset or empty.
+std::string SystemLanguage(GameState& g);
+// Row of code in LanguageRows (cursor left there), else 0 with the cursor on the last row.
+std::int64_t IndexOfLanguage(GameState& g, const std::string& code);
+// The pack path in the game's folder.
+std::string LanguagePackPath(const GameState& g);
+
+} // namespace glimmer

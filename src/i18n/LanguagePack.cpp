@@ -1,0 +1,149 @@
+#include "i18n/LanguagePack.h"
+
+#include "config/PrefsFile.h"
+#include "platform/Platform.h"
+#include "shell/GameState.h"
+
+#include <cstdio>
+#include <random>
+
+namespace glimmer {
+
+namespace {
+
+constexpr const char* Extension = ".language";
+
+// A language file at the pack's root: not a folder, ends exactly in ".language".
+bool IsLanguageEntry(const PackEntry& entry)
+{
+    const auto dot = entry.Name.rfind('.');
+    return !entry.IsDirectory && entry.Name.find('/') == std::string::npos && dot != std::string::npos &&
+           entry.Name.compare(dot, std::string::npos, Extension) == 0;
+}
+
+std::string CodeOf(const std::string& fileName)
+{
+    return fileName.substr(0, fileName.rfind('.'));
+}
+
+// A fresh name under "/tmp/"; the pack creates the file exclusively.
+std::string TemporaryPath()
+{
+    static std::random_device entropy;
+    char name[64];
+    std::snprintf(name, sizeof name, "/tmp/Glimmerdeck-%08x%08x%s", entropy(), entropy(), Extension);
+    return name;
+}
+
+void ReadHeader(GameState& g, PrefsFile& file, const std::string& code)
+{
+    prefs_select_group(file, "LANGUAGE FILE");
+    LanguageRecord& record = g.LanguageTable.FindOrCreate(prefs_read_string(file, "tLangFileNAME", ""));
+    record.Code = code;
+    record.Name = prefs_read_string(file, "tLangFileNAME", "");
+    record.Version = prefs_read_string(file, "tLangFileVERSION", "");
+    record.Date = prefs_read_string(file, "tLangFileDATE", "");
+    record.Author = prefs_read_string(file, "tLangFileAUTHOR", "");
+    record.LangId = prefs_read_string(file, "tLangFileLANGID", "");
+    record.Software = prefs_read_string(file, "tLangFileSOFTWARE", "");
+    prefs_close(file);
+}
+
+void RebuildRows(GameState& g)
+{
+    g.LanguageRows.Rows.clear();
+    for (const LanguageRecord* record : g.LanguageTable.InOrder()) {
+        g.LanguageRows.Rows.push_back({record->Code, record->Name});
+    }
+    g.LanguageRows.Cursor = 0;
+}
+
+bool PackIsUsable(GameState& g, const std::string& packPath)
+{
+    return g.P.path_exists(packPath) && g.P.file_size(packPath) > 0;
+}
+
+void LoadEntries(GameState& g, PrefsFile& file)
+{
+    prefs_each_entry(file, [&g](const std::string& key, const std::string& value) { g.TextCatalogue[key] = value; });
+    prefs_close(file);
+}
+
+} // namespace
+
+bool EnumerateLanguages(GameState& g, const std::string& packPath)
+{
+    if (g.P.is_directory(packPath)) {
+        const auto names = g.P.list_directory(packPath, "*.language");
+        if (!names) {
+            return false;
+        }
+        for (const std::string& name : *names) {
+            const std::string path = packPath + "/" + name;
+            PrefsFile file;
+            if (g.P.file_size(path) >= 0 && prefs_open(file, path)) {
+                ReadHeader(g, file, CodeOf(name));
+            }
+        }
+        RebuildRows(g);
+        return true;
+    }
+    if (!PackIsUsable(g, packPath)) {
+        return false;
+    }
+    const std::int64_t pack = g.P.pack_open(packPath, PackKind::Zip);
+    if (pack == 0) {
+        return false;
+    }
+    for (const PackEntry& entry : g.P.pack_entries(pack)) {
+        if (!IsLanguageEntry(entry)) {
+            continue;
+        }
+        const std::string temporary = TemporaryPath();
+        const std::int64_t written = g.P.pack_unpack_to_file(pack, temporary, entry.Name);
+        if (written < 0) {
+            continue; // nothing of ours was left behind
+        }
+        PrefsFile file;
+        if (written > 0 && prefs_open(file, temporary)) {
+            ReadHeader(g, file, CodeOf(entry.Name));
+        }
+        g.P.delete_file(temporary);
+    }
+    RebuildRows(g);
+    g.P.pack_close(pack);
+    return true;
+}
+
+bool LoadLanguage(GameState& g, const std::string& packPath, const std::string& code)
+{
+    PrefsFile file;
+    if (g.P.is_directory(packPath)) {
+        if (!prefs_open(file, packPath + "/" + code + Extension)) {
+            return false;
+        }
+        LoadEntries(g, file);
+        return true;
+    }
+    if (!PackIsUsable(g, packPath)) {
+        return false;
+    }
+    const std::int64_t pack = g.P.pack_open(packPath, PackKind::Zip);
+    if (pack == 0) {
+        return false;
+    }
+    const std::string temporary = TemporaryPath();
+    const std::int64_t written = g.P.pack_unpack_to_file(pack, temporary, code + Extension);
+    bool loaded = false;
+    if (written > 0 && prefs_open(file, temporary)) {
+        LoadEntries(g, file);
+        loaded = true;
+    }
+    if (written >= 0) {
+        g.P.delete_file(temporary);
+    }
+    g.P.pack_close(pack);
+    return loaded;
+}
+
+} // namespace glimmer

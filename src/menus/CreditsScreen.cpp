@@ -1,0 +1,28 @@
+#include "menus/CreditsScreen.h"
+
+#include "menus/Panel.h"
+#include "platform/Platform.h"
+#include "presentation/Sprites.h"
+#include "presentation/TextSprites.h"
+#include "shell/GameState.h"
+
+namespace glimmer {
+
+void DrawCreditsOverlay(GameState& g)
+{
+    const PanelOrigin o = PanelCorner(g);
+    DrawPanel(g);
+    DrawTitle(g, SpriteCredits);
+    g.P.sprite_draw(SpriteCreditsBody, o.Mx + SettingsBodyX, o.My + SettingsBodyY);
+    DrawCentred(g, SpriteOk, o.My + 540);
+}
+
+void CreditsClick(GameState& g, std::int64_t x, std::int64_t y)
+{
+    if (ButtonHit(g.Buttons[5], x, y, 40)) {
+        FullScreenPause(g);
+        g.Scene = SceneMenu;
+    }
+}
+
+} // namespace glimmer

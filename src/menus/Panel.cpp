@@ -1,0 +1,41 @@
+#include "menus/Panel.h"
+
+#include "platform/Platform.h"
+#include "presentation/Sprites.h"
+#include "shell/GameState.h"
+
+namespace glimmer {
+
+PanelOrigin PanelCorner(GameState& g)
+{
+    return {(g.ScreenWidth - g.P.sprite_width(SpriteMenu)) / 2, (g.ScreenHeight - g.P.sprite_height(SpriteMenu)) / 2};
+}
+
+void DrawPanel(GameState& g)
+{
+    const PanelOrigin o = PanelCorner(g);
+    g.P.sprite_draw_blended(SpriteDimming, 0, 0, 128);
+    g.P.sprite_draw_blended(SpriteMenuShadow, o.Mx + 3, o.My + 3, 128);
+    g.P.sprite_draw_blended(SpriteMenu, o.Mx, o.My, 255);
+}
+
+void DrawCentred(GameState& g, int sprite, std::int64_t y)
+{
+    g.P.sprite_draw(sprite, (g.ScreenWidth - g.P.sprite_width(sprite)) / 2, y);
+}
+
+void DrawTitle(GameState& g, int titleSprite)
+{
+    const PanelOrigin o = PanelCorner(g);
+    DrawCentred(g, titleSprite, o.My + 140);
+    DrawCentred(g, SpriteGradient, o.My + 216);
+}
+
+void FullScreenPause(GameState& g)
+{
+    if (g.GameScreen == 0) {
+        g.P.sleep_ms(100);
+    }
+}
+
+} // namespace glimmer

@@ -1,0 +1,13 @@
+#pragma once
+// The two yes-or-no questions: before dealing anew, and before quitting.
+
+#include <cstdint>
+
+namespace glimmer {
+
+struct GameState;
+
+void DrawQuestionOverlay(GameState& g);
+void QuestionClick(GameState& g, std::int64_t x, std::int64_t y);
+
+} // namespace glimmer

@@ -1,0 +1,175 @@
+#include "presentation/AssetLoading.h"
+
+#include "config/Log.h"
+#include "platform/Platform.h"
+#include "presentation/Fitting.h"
+#include "presentation/Sprites.h"
+#include "shell/GameState.h"
+#include "shell/Shutdown.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace glimmer {
+
+namespace {
+
+constexpr std::int64_t MusicCapacity = 15 * 1024 * 1024;
+constexpr std::int64_t FullScreenCapacity = 4 * 1024 * 1024;
+constexpr std::int64_t PictureCapacity = 200 * 1024;
+
+enum class Treatment { KeepAlpha, KeyColour, Image, FitToScreen };
+
+struct Asset {
+    std::string Name;
+    int Number;
+    Treatment How;
+    std::int64_t Capacity;
+};
+
+std::vector<Asset> PictureAssets()
+{
+    std::vector<Asset> assets = {
+        {"background.jpg", SpriteBackground, Treatment::FitToScreen, FullScreenCapacity},
+        {"back.png", SpriteBack, Treatment::KeepAlpha, PictureCapacity},
+        {"shadow.png", SpriteShadow, Treatment::KeepAlpha, PictureCapacity},
+    };
+    for (int n = 1; n <= 24; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "card%02d.png", n);
+        assets.push_back({name, n + 4, Treatment::KeepAlpha, PictureCapacity});
+    }
+    const std::vector<Asset> rest = {
+        {"menu.png", SpriteMenu, Treatment::KeepAlpha, PictureCapacity},
+        {"menushadow.png", SpriteMenuShadow, Treatment::KeepAlpha, PictureCapacity},
+        {"well done shadow.png", SpriteWellDoneShadow, Treatment::KeepAlpha, PictureCapacity},
+        {"well done.png", SpriteWellDone, Treatment::KeepAlpha, PictureCapacity},
+        {"gradient.png", SpriteGradient, Treatment::KeyColour, PictureCapacity},
+        {"pointer.png", SpritePointer, Treatment::KeepAlpha, PictureCapacity},
+        {"left.png", ImageLeft, Treatment::Image, PictureCapacity},
+        {"left off.png", SpriteLeftOff, Treatment::KeyColour, PictureCapacity},
+        {"right.png", ImageRight, Treatment::Image, PictureCapacity},
+        {"right off.png", SpriteRightOff, Treatment::KeyColour, PictureCapacity},
+        {"box.png", SpriteBox, Treatment::KeyColour, PictureCapacity},
+        {"boxx.png", SpriteBoxTicked, Treatment::KeyColour, PictureCapacity},
+        {"snowflake.png", SpriteSnowflake, Treatment::KeepAlpha, PictureCapacity},
+        {"logo gk.png", SpriteGameLogo, Treatment::FitToScreen, FullScreenCapacity},
+        {"logo qfw.png", SpriteStudioLogo, Treatment::FitToScreen, FullScreenCapacity},
+    };
+    assets.insert(assets.end(), rest.begin(), rest.end());
+    return assets;
+}
+
+std::string AssetLabel(const std::string& name)
+{
+    // This one label has always been written without parentheses.
+    if (name == "left off.png") {
+        return "Load asset left off.png:";
+    }
+    return "Load asset (" + name + "):";
+}
+
+// A working buffer left uninitialised: the unpack fills what it reports.
+std::unique_ptr<std::uint8_t[]> Allocate(std::int64_t capacity)
+{
+    return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(capacity)]);
+}
+
+// The picture decoded, fitted to the screen and made into a keyed sprite.
+bool FitToScreen(GameState& g, int sprite, const std::uint8_t* bytes, std::size_t size)
+{
+    Platform& p = g.P;
+    p.image_from_memory(ImageScratch, bytes, size);
+    const auto plan = PlanFit(p.image_width(ImageScratch), p.image_height(ImageScratch), g.ScreenWidth,
+                              g.ScreenHeight);
+    if (!plan) {
+        p.image_free(ImageScratch);
+        return false;
+    }
+    if (!plan->Copy) {
+        p.image_resize(ImageScratch, plan->ResizeWidth, plan->ResizeHeight);
+    }
+    p.image_copy_rect(ImageScratch, ImageFitted, plan->CropX, plan->CropY, g.ScreenWidth, g.ScreenHeight);
+    p.image_free(ImageScratch);
+    if (p.sprite_create(sprite, g.ScreenWidth, g.ScreenHeight, false) && p.sprite_begin_drawing(sprite)) {
+        p.draw_image(ImageFitted, 0, 0);
+        p.drawing_end();
+    }
+    p.image_free(ImageFitted);
+    return true;
+}
+
+void LoadPicture(GameState& g, std::int64_t pack, const Asset& asset)
+{
+    Platform& p = g.P;
+    auto buffer = Allocate(asset.Capacity);
+    const std::int64_t size =
+        buffer ? p.pack_unpack_to_memory(pack, buffer.get(), asset.Capacity, asset.Name) : std::int64_t{-1};
+    if (size <= 0) {
+        p.pack_close(pack);
+        AssetFailure(g, asset.Name);
+    }
+    const auto bytes = static_cast<std::size_t>(size);
+    switch (asset.How) {
+    case Treatment::KeepAlpha:
+        p.sprite_from_memory(asset.Number, buffer.get(), bytes, true);
+        break;
+    case Treatment::KeyColour:
+        p.sprite_from_memory(asset.Number, buffer.get(), bytes, false);
+        break;
+    case Treatment::Image:
+        p.image_from_memory(asset.Number, buffer.get(), bytes);
+        break;
+    case Treatment::FitToScreen:
+        if (!FitToScreen(g, asset.Number, buffer.get(), bytes)) {
+            // Too small (or undecodable) for the fitting arithmetic.
+            p.pack_close(pack);
+            AssetFailure(g, asset.Name);
+        }
+        break;
+    }
+    buffer.reset();
+    LogOutcome(g, AssetLabel(asset.Name), true);
+}
+
+std::string DataPackPath(const GameState& g)
+{
+    return g.GameDir + "GlimmerdeckData.zelk";
+}
+
+} // namespace
+
+void LoadMusic(GameState& g)
+{
+    Platform& p = g.P;
+    const std::string name = "music.ogg";
+    const std::int64_t pack = p.pack_open(DataPackPath(g), PackKind::BlockPack);
+    if (pack == 0) {
+        AssetFailure(g, name);
+    }
+    auto buffer = Allocate(MusicCapacity);
+    const std::int64_t size = buffer ? p.pack_unpack_to_memory(pack, buffer.get(), MusicCapacity, name) : -1;
+    if (size <= 0 || !p.sound_from_memory(0, buffer.get(), static_cast<std::size_t>(size))) {
+        p.pack_close(pack);
+        AssetFailure(g, name);
+    }
+    buffer.reset();
+    LogOutcome(g, AssetLabel(name), true);
+    p.pack_close(pack);
+}
+
+void LoadPictures(GameState& g)
+{
+    const std::int64_t pack = g.P.pack_open(DataPackPath(g), PackKind::BlockPack);
+    if (pack == 0) {
+        AssetFailure(g, "");
+    }
+    for (const Asset& asset : PictureAssets()) {
+        LoadPicture(g, pack, asset);
+    }
+    g.P.pack_close(pack);
+}
+
+} // namespace glimmer

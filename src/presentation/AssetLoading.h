@@ -1,0 +1,13 @@
+#pragma once
+// The music and every picture, from the data pack beside the executable.
+
+namespace glimmer {
+
+struct GameState;
+
+// "music.ogg" becomes sound 0; any failure ends the program.
+void LoadMusic(GameState& g);
+// Every picture under its sprite or image number; a missing one ends the program.
+void LoadPictures(GameState& g);
+
+} // namespace glimmer

@@ -1,0 +1,28 @@
+#include "presentation/Credits.h"
+
+#include "i18n/Catalogue.h"
+
+namespace glimmer {
+
+std::vector<CreditsLine> CreditsLines(const GameState& g)
+{
+    return {
+        {0, "Glimmerdeck 1.0.0.3"},
+        {26, TextOf(g, "tCreditsCODEDESIGN")},
+        {46, "The Glimmerdeck team"},
+        {72, "Copyright \u00a9 2026 the Glimmerdeck team"},
+        {92, "Quillfen"},
+        {112, "Harrowlight Ltd."},
+        {132, "quillfen.example/glimmerdeck"},
+        {163, TextOf(g, "tCreditsSANTAHAND")},
+        {179, "Drawn in code with cairo and pango by the Glimmerdeck team, quillfen.example"},
+        {198, TextOf(g, "tCreditsZELKTREE")},
+        {214, "Lato by \u0141ukasz Dziedzic (SIL Open Font License 1.1)"},
+        {233, TextOf(g, "tCreditsMUSIC")},
+        {249, "A traditional carol, arranged and synthesized by the Glimmerdeck team"},
+        {268, TextOf(g, "tCreditsCARDSGFX")},
+        {284, "Noto Color Emoji by Google (SIL Open Font License 1.1) on our own card faces"},
+    };
+}
+
+} // namespace glimmer

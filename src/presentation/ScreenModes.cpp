@@ -1,0 +1,131 @@
+#include "presentation/ScreenModes.h"
+
+#include "config/Log.h"
+#include "game/Board.h"
+#include "game/Snow.h"
+#include "i18n/Catalogue.h"
+#include "platform/Platform.h"
+#include "presentation/AssetLoading.h"
+#include "presentation/TextSprites.h"
+#include "shell/GameState.h"
+#include "shell/MainLoop.h"
+#include "shell/Shutdown.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace glimmer {
+
+namespace {
+
+constexpr const char* DefaultWindowSize = "1280x720";
+
+// A field as C's atoi reads it: blanks, a sign, digits.
+std::int64_t ReadField(const std::string& text)
+{
+    return std::atoll(text.c_str());
+}
+
+bool ParseWindowSize(const std::string& mode, std::int64_t& width, std::int64_t& height)
+{
+    const auto x = mode.find('x');
+    width = ReadField(mode.substr(0, x));
+    height = x == std::string::npos ? 0 : ReadField(mode.substr(x + 1));
+    return width > 0 && height > 0;
+}
+
+const char* KindWord(std::int64_t kind)
+{
+    switch (kind) {
+    case 0:
+        return "Fullscreen";
+    case 1:
+        return "Windowed";
+    case 2:
+        return "Borderless";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void ListWindowSizes(GameState& g)
+{
+    for (const ScreenSize& mode : g.P.screen_modes()) {
+        const std::string text = std::to_string(mode.Width) + "x" + std::to_string(mode.Height);
+        if (mode.Width >= 1024 && std::find(g.WindowSizes.begin(), g.WindowSizes.end(), text) == g.WindowSizes.end()) {
+            g.WindowSizes.push_back(text);
+        }
+    }
+    std::sort(g.WindowSizes.begin(), g.WindowSizes.end());
+}
+
+void ChooseScreenSize(GameState& g, bool logDesktop)
+{
+    const ScreenSize desktop = g.P.desktop_size();
+    g.ScreenWidth = desktop.Width;
+    g.ScreenHeight = desktop.Height;
+    if (logDesktop) {
+        LogField(g, "ScreenWidth:", g.ScreenWidth);
+        LogField(g, "ScreenHeight:", g.ScreenHeight);
+    }
+    if (g.GameScreen == 1) {
+        // A size the preferences spoil (no two positive numbers) gets the default window.
+        if (!ParseWindowSize(g.ScreenMode, g.ScreenWidth, g.ScreenHeight)) {
+            ParseWindowSize(DefaultWindowSize, g.ScreenWidth, g.ScreenHeight);
+        }
+    }
+}
+
+void OpenGameScreen(GameState& g)
+{
+    g.ScreenOpen = false;
+    const char* kind = KindWord(g.GameScreen);
+    if (kind == nullptr) {
+        return;
+    }
+    if (g.GameScreen == 0) {
+        g.ScreenOpen = g.P.screen_open_full(g.ScreenWidth, g.ScreenHeight, WindowTitle);
+    } else {
+        const WindowStyle style = g.GameScreen == 1 ? WindowStyle::Framed : WindowStyle::Borderless;
+        g.ScreenOpen = g.P.window_open(g.ScreenWidth, g.ScreenHeight, WindowTitle, style) &&
+                       g.P.screen_open_in_window(g.ScreenWidth, g.ScreenHeight);
+    }
+    LogOutcome(g, std::string("Opening screen (") + kind + "):", g.ScreenOpen);
+    if (g.ScreenOpen) {
+        LogField(g, "Screenwidth:", g.ScreenWidth);
+        LogField(g, "Screenheight:", g.ScreenHeight);
+    }
+}
+
+void ShowGameWindow(GameState& g)
+{
+    if (g.GameScreen == 1 || g.GameScreen == 2) {
+        g.P.window_show();
+        g.P.window_present();
+    }
+}
+
+void ReopenScreen(GameState& g, std::int64_t kind, const std::string& size)
+{
+    g.P.screen_close();
+    if (g.GameScreen == 1 || g.GameScreen == 2) {
+        g.P.window_close();
+    }
+    g.GameScreen = kind;
+    g.ScreenMode = size;
+    ChooseScreenSize(g, false);
+    OpenGameScreen(g);
+    if (!g.ScreenOpen) {
+        // Drawing on without a screen is no option: end as a failed start-up does.
+        FatalError(g, TextOf(g, "tErrorSCREEN"));
+    }
+    LoadPictures(g);
+    RenderTextSprites(g);
+    PrepareScreen(g);
+    LayOutBoard(g);
+    SpawnSnowflakes(g);
+}
+
+} // namespace glimmer

@@ -1,0 +1,25 @@
+#pragma once
+// The display kinds, the window sizes, and opening the screen.
+
+#include <cstdint>
+#include <string>
+
+namespace glimmer {
+
+struct GameState;
+
+constexpr const char* WindowTitle = "Glimmerdeck 1.0.0.3 - Harrowlight (quillfen.example/glimmerdeck)";
+
+// The display's modes at least 1024 wide, once each, sorted as plain text.
+void ListWindowSizes(GameState& g);
+// The desktop's size, or ScreenMode's in windowed display; logged when asked.
+void ChooseScreenSize(GameState& g, bool logDesktop);
+// Opens the screen of kind GameScreen; sets ScreenOpen and logs the outcome.
+void OpenGameScreen(GameState& g);
+// Closes the display and opens it as kind and size; a display that will not
+// open ends the program with the screen error.
+void ReopenScreen(GameState& g, std::int64_t kind, const std::string& size);
+// Shows and raises the window in windowed and borderless display.
+void ShowGameWindow(GameState& g);
+
+} // namespace glimmer

@@ -1,0 +1,270 @@
+#include "presentation/TextSprites.h"
+
+#include "i18n/Catalogue.h"
+#include "platform/Platform.h"
+#include "presentation/Credits.h"
+#include "presentation/Sprites.h"
+#include "shell/GameState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace glimmer {
+
+namespace {
+
+constexpr Colour TextBackColour = MakeColour(191, 4, 0);
+constexpr Colour TextColour = MakeColour(255, 255, 255);
+constexpr Colour GreyTextColour = MakeColour(190, 190, 190);
+constexpr std::int64_t StripWidth = 280;
+constexpr std::int64_t RowHeight = 30;
+
+struct Frame {
+    std::int64_t W, H, Mx, My;
+};
+
+Frame LayoutFrame(GameState& g)
+{
+    const std::int64_t w = g.ScreenWidth;
+    const std::int64_t h = g.ScreenHeight;
+    return {w, h, (w - g.P.sprite_width(SpriteMenu)) / 2, (h - g.P.sprite_height(SpriteMenu)) / 2};
+}
+
+std::int64_t MeasuredWidth(Platform& p, const std::string& text)
+{
+    return std::llround(p.text_width(text));
+}
+
+// Copies the drawn image into sprite n, not keeping alpha; false when the sprite cannot be made.
+bool ImageToSprite(Platform& p, int n, std::int64_t image, std::int64_t iw, std::int64_t ih)
+{
+    if (!p.sprite_create(n, iw, ih, false)) {
+        p.image_free(image);
+        return false;
+    }
+    if (p.sprite_begin_drawing(n)) {
+        p.draw_image(image, 0, 0);
+        p.drawing_end();
+    }
+    p.image_free(image);
+    return true;
+}
+
+// A one-line text clipped to its measured width; the clipped width, or -1.
+std::int64_t LineSprite(GameState& g, int n, const std::string& text, int font, Colour colour, std::int64_t iw,
+                        std::int64_t ih)
+{
+    Platform& p = g.P;
+    const std::int64_t image = p.image_create(iw, ih, TextBackColour);
+    if (image == 0) {
+        return -1;
+    }
+    p.text_begin(image);
+    p.text_font(font);
+    p.text_colour(colour);
+    p.text_move_to(0, 0);
+    p.text_draw(text);
+    std::int64_t w = MeasuredWidth(p, text);
+    p.text_end();
+    if (!ImageToSprite(p, n, image, iw, ih)) {
+        return -1;
+    }
+    w = std::min(w, iw);
+    p.sprite_clip(n, 0, 0, w, ih);
+    return w;
+}
+
+void ParagraphSprite(GameState& g, int n, const std::string& text)
+{
+    Platform& p = g.P;
+    const std::int64_t image = p.image_create(540, 80, TextBackColour);
+    if (image == 0) {
+        return;
+    }
+    p.text_begin(image);
+    p.text_font(3);
+    p.text_colour(TextColour);
+    p.text_move_to(0, 0);
+    p.text_paragraph(text, 540, 80, TextAlign::Centre);
+    p.text_end();
+    ImageToSprite(p, n, image, 540, 80);
+}
+
+void SetButton(GameState& g, int entry, int sprite, std::int64_t x, std::int64_t y, std::int64_t width)
+{
+    g.Buttons[static_cast<std::size_t>(entry)] = {sprite, x, y, width};
+}
+
+// A line sprite with its button entry; x is computed from the clipped width.
+template <typename PlaceX>
+std::int64_t ButtonLine(GameState& g, int entry, int n, const char* key, int font, std::int64_t iw, std::int64_t ih,
+                std::int64_t y, PlaceX placeX)
+{
+    const std::int64_t w = LineSprite(g, n, TextOf(g, key), font, TextColour, iw, ih);
+    if (w >= 0) {
+        SetButton(g, entry, n, placeX(w), y, w);
+    }
+    return w;
+}
+
+void CreditsBody(GameState& g)
+{
+    Platform& p = g.P;
+    const std::int64_t image = p.image_create(530, 320, TextBackColour);
+    if (image == 0) {
+        return;
+    }
+    p.text_begin(image);
+    p.text_colour(TextColour);
+    const auto lines = CreditsLines(g);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        p.text_font(i < 7 ? 1 : 2);
+        const double tw = p.text_width(lines[i].Text);
+        p.text_move_to((530.0 - tw) / 2.0, static_cast<double>(lines[i].Y));
+        p.text_draw(lines[i].Text);
+    }
+    p.text_end();
+    ImageToSprite(p, SpriteCreditsBody, image, 530, 320);
+}
+
+void SettingsBody(GameState& g)
+{
+    Platform& p = g.P;
+    const std::int64_t image = p.image_create(530, 320, TextBackColour);
+    if (image == 0) {
+        return;
+    }
+    p.text_begin(image);
+    p.text_font(1);
+    p.text_colour(TextColour);
+    p.text_move_to(0, 10);
+    p.text_draw(TextOf(g, "tMenuLANGUAGE"));
+    p.text_move_to(0, 50);
+    p.text_draw(TextOf(g, "tMenuMUSIC"));
+    p.text_end();
+    if (!p.sprite_create(SpriteSettingsBody, 530, 320, false)) {
+        p.image_free(image);
+        return;
+    }
+    if (p.sprite_begin_drawing(SpriteSettingsBody)) {
+        p.draw_image(image, 0, 0);
+        // The language arrows, and the same arrows for the display rows below.
+        for (const std::int64_t rowY : {LanguageRowY, DisplayRowY, SizeRowY}) {
+            const std::int64_t y = rowY - SettingsBodyY + 5;
+            p.draw_image(ImageLeft, LeftArrowX + 5 - SettingsBodyX, y);
+            p.draw_image(ImageRight, RightArrowX + 5 - SettingsBodyX, y);
+        }
+        p.drawing_end();
+    }
+    p.image_free(image);
+}
+
+// One row of 30 pixels per text, each centred in 280.
+void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colour colour, std::int64_t selected)
+{
+    Platform& p = g.P;
+    const std::int64_t height = RowHeight * static_cast<std::int64_t>(rows.size());
+    const std::int64_t image = p.image_create(StripWidth, height, TextBackColour);
+    if (image == 0) {
+        return;
+    }
+    p.text_begin(image);
+    p.text_font(1);
+    p.text_colour(colour);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        p.text_move_to(140.0 - p.text_width(rows[r]) / 2.0, static_cast<double>(RowHeight * static_cast<std::int64_t>(r)));
+        p.text_draw(rows[r]);
+    }
+    p.text_end();
+    if (ImageToSprite(p, n, image, StripWidth, height)) {
+        ClipStrip(g, n, selected);
+    }
+}
+
+void DisplayKindStrip(GameState& g)
+{
+    StripSprite(g, SpriteDisplayStrip,
+                {TextOf(g, "tMenuFULLSCREEN"), TextOf(g, "tMenuWINDOWED"), TextOf(g, "tMenuBORDERLESS")}, TextColour,
+                g.GameScreen);
+}
+
+std::int64_t PositionOf(const std::vector<std::string>& list, const std::string& text)
+{
+    const auto found = std::find(list.begin(), list.end(), text);
+    return found == list.end() ? 0 : found - list.begin();
+}
+
+void DimmingSprite(GameState& g)
+{
+    Platform& p = g.P;
+    if (!p.sprite_create(SpriteDimming, g.ScreenWidth, g.ScreenHeight, true)) {
+        return;
+    }
+    if (p.sprite_begin_drawing(SpriteDimming)) {
+        p.draw_box(0, 0, g.ScreenWidth, g.ScreenHeight, MakeColour(0, 0, 0));
+        p.drawing_end();
+    }
+    p.sprite_set_key_colour(SpriteDimming, MakeColour(255, 255, 255));
+}
+
+} // namespace
+
+void ClipStrip(GameState& g, int strip, std::int64_t row)
+{
+    g.P.sprite_clip(strip, 0, RowHeight * row, StripWidth, RowHeight);
+}
+
+void RenderLabelSprites(GameState& g)
+{
+    const Frame f = LayoutFrame(g);
+    const auto centred = [&f](std::int64_t w) { return (f.W - w) / 2; };
+    ButtonLine(g, 0, SpriteStart, "tMenuSTART", 0, 500, 80, f.My + 150, centred);
+    ButtonLine(g, 1, SpriteContinue, "tMenuCONTINUE", 0, 500, 80, f.My + 230, centred);
+    LineSprite(g, SpriteContinueGrey, TextOf(g, "tMenuCONTINUE"), 0, GreyTextColour, 500, 80);
+    ButtonLine(g, 2, SpriteSettings, "tMenuSETTINGS", 0, 500, 80, f.My + 310, centred);
+    ButtonLine(g, 3, SpriteCredits, "tMenuCREDITS", 0, 500, 80, f.My + 390, centred);
+    ButtonLine(g, 4, SpriteQuit, "tMenuQUIT", 0, 500, 80, f.My + 480, centred);
+    ParagraphSprite(g, SpriteQuitQuestion, TextOf(g, "tQuestionsQUIT"));
+    ParagraphSprite(g, SpriteStartQuestion, TextOf(g, "tQuestionsSTART"));
+    const std::int64_t okWidth = ButtonLine(g, 5, SpriteOk, "tMenuOK", 3, 300, 40, f.My + 540, centred);
+    // YES and NO sit 20 pixels inside the edges of the quit question, for both questions.
+    const std::int64_t questionWidth = g.P.sprite_width(SpriteQuitQuestion);
+    const std::int64_t questionX = (f.W - questionWidth) / 2;
+    ButtonLine(g, 6, SpriteYes, "tMenuYES", 3, 300, 40, f.My + 300,
+               [questionX](std::int64_t) { return questionX + 20; });
+    ButtonLine(g, 7, SpriteNo, "tMenuNO", 3, 300, 40, f.My + 300,
+               [questionX, questionWidth](std::int64_t w) { return questionX + questionWidth - w - 20; });
+    SetButton(g, 8, ImageLeft, f.Mx + LeftArrowX, f.My + LanguageRowY, 20);
+    SetButton(g, 9, ImageRight, f.Mx + RightArrowX, f.My + LanguageRowY, 20);
+    SetButton(g, 10, SpriteBox, f.Mx + LeftArrowX, f.My + MusicRowY, 20);
+    SetButton(g, 11, ImageLeft, f.Mx + LeftArrowX, f.My + DisplayRowY, 20);
+    SetButton(g, 12, ImageRight, f.Mx + RightArrowX, f.My + DisplayRowY, 20);
+    SetButton(g, 13, ImageLeft, f.Mx + LeftArrowX, f.My + SizeRowY, 20);
+    SetButton(g, 14, ImageRight, f.Mx + RightArrowX, f.My + SizeRowY, 20);
+    CreditsBody(g);
+    SettingsBody(g);
+    DisplayKindStrip(g);
+    if (okWidth >= 0) {
+        SetButton(g, 15, SpriteOk, f.Mx + 100, f.My + 540, okWidth);
+    }
+    ButtonLine(g, 16, SpriteCancel, "tMenuCANCEL", 3, 300, 40, f.My + 540,
+               [&f, &g](std::int64_t w) { return f.Mx + g.P.sprite_width(SpriteMenu) - w - 100; });
+}
+
+void RenderTextSprites(GameState& g)
+{
+    RenderLabelSprites(g);
+    std::vector<std::string> names;
+    for (const LanguageRecord* record : g.LanguageTable.InOrder()) {
+        names.push_back(record->Name);
+    }
+    StripSprite(g, SpriteLanguageStrip, names, TextColour, IndexOfLanguage(g, g.Language));
+    const std::int64_t sizeRow = PositionOf(g.WindowSizes, g.ScreenMode);
+    StripSprite(g, SpriteSizeStrip, g.WindowSizes, TextColour, sizeRow);
+    StripSprite(g, SpriteSizeStripGrey, g.WindowSizes, GreyTextColour, sizeRow);
+    DimmingSprite(g);
+}
+
+} // namespace glimmer

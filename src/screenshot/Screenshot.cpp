@@ -1,0 +1,31 @@
+#include "screenshot/Screenshot.h"
+
+#include "config/Log.h"
+#include "platform/Platform.h"
+#include "presentation/Sprites.h"
+#include "shell/GameState.h"
+
+#include <cstdio>
+
+namespace glimmer {
+
+std::string ScreenshotName(const LocalTime& t)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "Glimmerdeck %02d-%02d-%04d %02d-%02d-%02d.png", t.Day, t.Month, t.Year, t.Hour,
+                  t.Minute, t.Second);
+    return name;
+}
+
+void TakeScreenshot(GameState& g)
+{
+    const std::string label = "Saving screenshot:";
+    if (!g.P.sprite_grab_screen(SpriteScreenshot, 0, 0, g.ScreenWidth, g.ScreenHeight)) {
+        LogOutcome(g, label, false);
+        return;
+    }
+    const std::string path = g.SaveTo + ScreenshotName(g.P.local_time());
+    LogOutcome(g, label, g.P.sprite_save_png(SpriteScreenshot, path));
+}
+
+} // namespace glimmer

@@ -1,0 +1,23 @@
+#include "shell/Game.h"
+
+#include "shell/GameState.h"
+#include "shell/MainLoop.h"
+#include "shell/Shutdown.h"
+#include "shell/StartUp.h"
+
+#include <memory>
+
+namespace glimmer {
+
+int RunGame(Platform& platform, int argc, char** argv)
+{
+    // The state is large (the board, the catalogue): keep it off the stack.
+    auto g = std::make_unique<GameState>(platform);
+    g->Arguments.assign(argv, argv + argc);
+    StartUp(*g);
+    PrepareFirstPass(*g);
+    MainLoop(*g);
+    Shutdown(*g);
+}
+
+} // namespace glimmer

@@ -1,0 +1,11 @@
+#pragma once
+// The whole program: start-up, the main loop and the orderly end.
+
+namespace glimmer {
+
+class Platform;
+
+// Runs the game on the platform; ends the process through it.
+int RunGame(Platform& platform, int argc, char** argv);
+
+} // namespace glimmer

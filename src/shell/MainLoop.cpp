@@ -1,0 +1,178 @@
+#include "shell/MainLoop.h"
+
+#include "audio/Music.h"
+#include "game/Turns.h"
+#include "platform/Platform.h"
+#include "presentation/ScreenModes.h"
+#include "presentation/Sprites.h"
+#include "screenshot/Screenshot.h"
+#include "shell/GameState.h"
+#include "shell/Scenes.h"
+
+namespace glimmer {
+
+namespace {
+
+bool WindowDisplay(const GameState& g)
+{
+    return g.GameScreen == 1 || g.GameScreen == 2;
+}
+
+void HandleWindowEvent(GameState& g, int event)
+{
+    switch (event) {
+    case EventRepaint:
+        g.P.screen_flip();
+        break;
+    case EventLeftClick:
+        LeftClick(g, g.P.window_mouse_x(), g.P.window_mouse_y());
+        break;
+    case EventRightClick:
+        RightClick(g);
+        break;
+    case EventMinimized:
+        if (g.GameScreen == 1) {
+            PauseMusic(g);
+        }
+        break;
+    case EventRestored:
+    case EventActivated:
+        ResumeMusic(g);
+        break;
+    case EventDeactivated:
+        if (g.GameScreen == 2) {
+            PauseMusic(g);
+            if (g.ScreenReopened == 0) {
+                g.P.window_minimize();
+            } else {
+                g.ScreenReopened = 0;
+            }
+        }
+        break;
+    case EventClose:
+        g.QuitRequested = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void HandleWindowEvents(GameState& g)
+{
+    g.StopEventHandling = false;
+    for (int event = g.P.window_next_event(); event != EventNone; event = g.P.window_next_event()) {
+        HandleWindowEvent(g, event);
+        if (g.StopEventHandling) {
+            return; // the rest wait for the next pass
+        }
+    }
+}
+
+void FullScreenInput(GameState& g)
+{
+    Platform& p = g.P;
+    p.mouse_examine();
+    if (g.Scene > SceneGameLogo) {
+        p.sprite_draw_blended(SpritePointer, p.mouse_x(), p.mouse_y(), 255);
+    }
+    if (p.mouse_button(MouseLeft)) {
+        LeftClick(g, p.mouse_x(), p.mouse_y());
+    }
+    if (p.mouse_button(MouseRight)) {
+        RightClick(g);
+    }
+}
+
+void AdvanceSplash(GameState& g)
+{
+    if (g.Scene == SceneStudioLogo && ++g.FrameCounter > 100) {
+        g.Scene = SceneGameLogo;
+        g.FrameCounter = 0;
+    }
+    if (g.Scene == SceneGameLogo && ++g.FrameCounter > 100) {
+        g.Scene = SceneMenu;
+        g.FrameCounter = 0;
+    }
+}
+
+void SpaceKey(GameState& g)
+{
+    if (g.Scene == SceneStudioLogo) {
+        g.Scene = SceneGameLogo;
+        g.FrameCounter = 0;
+    } else if (g.Scene == SceneGameLogo) {
+        g.Scene = SceneMenu;
+        g.FrameCounter = 0;
+    }
+}
+
+void ReadKeys(GameState& g)
+{
+    Platform& p = g.P;
+    p.keyboard_examine();
+    if (p.key_released('s')) {
+        TakeScreenshot(g);
+    }
+    if (p.key_released('m') && g.Scene != SceneSettings) {
+        ToggleMusic(g);
+    }
+    if (p.key_released(KeyEscape)) {
+        EscapeKey(g);
+    }
+    if (p.key_released(KeySpace)) {
+        SpaceKey(g);
+    }
+}
+
+} // namespace
+
+void PrepareScreen(GameState& g)
+{
+    g.P.screen_set_frame_rate(60);
+    g.P.sprite_set_filtering(Filtering::Linear);
+    ShowGameWindow(g);
+}
+
+void PrepareFirstPass(GameState& g)
+{
+    PrepareScreen(g);
+    if (g.Music != 0) {
+        StartMusic(g);
+    }
+}
+
+void RunPass(GameState& g)
+{
+    Platform& p = g.P;
+    if (WindowDisplay(g)) {
+        HandleWindowEvents(g);
+    }
+    p.screen_flip();
+    if (!p.screen_is_active()) {
+        PauseMusic(g);
+        p.sleep_ms(100);
+        p.screen_flip();
+        g.ScreenWasInactive = true;
+        return;
+    }
+    if (g.ScreenWasInactive && g.GameScreen == 0) {
+        ResumeMusic(g);
+    }
+    g.ScreenWasInactive = false;
+    DrawScene(g);
+    if (g.GameScreen == 0) {
+        FullScreenInput(g);
+    }
+    AdvanceSplash(g);
+    ResolveTurn(g);
+    ReadKeys(g);
+}
+
+void MainLoop(GameState& g)
+{
+    while (g.QuitRequested != 1) {
+        RunPass(g);
+    }
+}
+
+} // namespace glimmer

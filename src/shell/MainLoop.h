@@ -1,0 +1,17 @@
+#pragma once
+// The main loop: one pass per frame until the player quits.
+
+namespace glimmer {
+
+struct GameState;
+
+// Frame rate, smooth filtering and the window shown: also after a reopen.
+void PrepareScreen(GameState& g);
+// PrepareScreen, and the music started when it is wanted.
+void PrepareFirstPass(GameState& g);
+// One pass: events, flip, drawing, input, timers, turns, keys.
+void RunPass(GameState& g);
+// Passes until QuitRequested is 1.
+void MainLoop(GameState& g);
+
+} // namespace glimmer

@@ -1,0 +1,15 @@
+#pragma once
+// What each scene draws and what a click or Escape means in it.
+
+#include <cstdint>
+
+namespace glimmer {
+
+struct GameState;
+
+void DrawScene(GameState& g);
+void LeftClick(GameState& g, std::int64_t x, std::int64_t y);
+void RightClick(GameState& g);
+void EscapeKey(GameState& g);
+
+} // namespace glimmer

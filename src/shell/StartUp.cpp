@@ -1,0 +1,75 @@
+#include "shell/StartUp.h"
+
+#include "config/Directories.h"
+#include "config/Log.h"
+#include "game/Board.h"
+#include "game/Snow.h"
+#include "i18n/Catalogue.h"
+#include "i18n/StartLanguage.h"
+#include "platform/Platform.h"
+#include "presentation/AssetLoading.h"
+#include "presentation/ScreenModes.h"
+#include "presentation/TextSprites.h"
+#include "shell/GameState.h"
+#include "shell/Shutdown.h"
+
+#include <clocale>
+
+namespace glimmer {
+
+namespace {
+
+void LoadFonts(GameState& g)
+{
+    g.P.font_load(0, "Arial Black", 40, true);
+    g.P.font_load(1, "Arial Black", 14, false);
+    g.P.font_load(3, "Arial Black", 20, false);
+    g.P.font_load(2, "Arial Black", 11, false);
+}
+
+// A facility that will not start ends the program with its name.
+void StartFacility(GameState& g, bool started, const std::string& label, const std::string& name)
+{
+    LogOutcome(g, label, started);
+    if (!started) {
+        FatalError(g, TextOf(g, "tErrorSUBSYSTEM") + "  : " + name);
+    }
+}
+
+void StartFacilities(GameState& g)
+{
+    StartFacility(g, g.P.sprite_init(), "InitSprite:", "Sprite");
+    StartFacility(g, g.P.keyboard_init(), "InitKeyboard:", "Keyboard");
+    StartFacility(g, g.P.mouse_init(), "InitMouse:", "Mouse");
+    StartFacility(g, g.P.sound_init(), "InitSound:", "Sound");
+}
+
+} // namespace
+
+void StartUp(GameState& g)
+{
+    std::setlocale(LC_ALL, "");
+    g.P.platform_init();
+    // The containers and start values are those of a fresh GameState.
+    FillBoard(g);
+    LoadFonts(g);
+    SettleDirectories(g);
+    SwitchLogOn(g);
+    LogInitialSettings(g);
+    ChooseStartLanguage(g);
+    StartFacilities(g);
+    ListWindowSizes(g);
+    ChooseScreenSize(g, true);
+    ShuffleBoard(g);
+    LayOutBoard(g);
+    SpawnSnowflakes(g);
+    LoadMusic(g);
+    OpenGameScreen(g);
+    if (!g.ScreenOpen) {
+        FatalError(g, TextOf(g, "tErrorSCREEN"));
+    }
+    LoadPictures(g);
+    RenderTextSprites(g);
+}
+
+} // namespace glimmer

@@ -1,0 +1,259 @@
+#include "support/GameFixture.h"
+
+#include "shell/MainLoop.h"
+#include "shell/Scenes.h"
+#include "shell/Shutdown.h"
+#include "shell/StartUp.h"
+#include "support/ImageSize.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace glimmer {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> EnglishTexts()
+{
+    return {
+        {"tMenuSTART", "New Game"},
+        {"tMenuCONTINUE", "Continue"},
+        {"tMenuSETTINGS", "Settings"},
+        {"tMenuCREDITS", "Credits"},
+        {"tMenuQUIT", "Quit"},
+        {"tQuestionsSTART", "Start a new game?"},
+        {"tQuestionsQUIT", "Do you really want to quit?"},
+        {"tMenuYES", "Yes"},
+        {"tMenuNO", "No"},
+        {"tMenuOK", "OK"},
+        {"tMenuCANCEL", "Cancel"},
+        {"tMenuLANGUAGE", "Language"},
+        {"tMenuMUSIC", "Music"},
+        {"tMenuFULLSCREEN", "Full screen"},
+        {"tMenuWINDOWED", "Window"},
+        {"tMenuBORDERLESS", "Borderless"},
+        {"tCreditsCODEDESIGN", "Code and design"},
+        {"tCreditsSANTAHAND", "Artwork"},
+        {"tCreditsZELKTREE", "Fonts"},
+        {"tCreditsMUSIC", "Music"},
+        {"tCreditsCARDSGFX", "Card pictures"},
+        {"tErrorERROR", "Error"},
+        {"tErrorSUBSYSTEM", "Could not start"},
+        {"tErrorSCREEN", "No screen"},
+        {"tErrorASSET", "Missing file"},
+    };
+}
+
+std::string LanguageFile(const std::string& name, const std::map<std::string, std::string>& texts)
+{
+    std::string file = "\xEF\xBB\xBF\n[LANGUAGE FILE]\ntLangFileNAME = " + name + "\n[Texts]\n";
+    for (const auto& [key, value] : texts) {
+        file += key + " = " + value + "\n";
+    }
+    return file;
+}
+
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    archive_write_open_filename(a, path.c_str());
+    for (const auto& [name, bytes] : entries) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, name.c_str());
+        const bool folder = !name.empty() && name.back() == '/';
+        archive_entry_set_filetype(e, folder ? AE_IFDIR : AE_IFREG);
+        archive_entry_set_perm(e, folder ? 0755 : 0644);
+        archive_entry_set_size(e, folder ? 0 : static_cast<la_int64_t>(bytes.size()));
+        archive_write_header(a, e);
+        if (!folder) {
+            archive_write_data(a, bytes.data(), bytes.size());
+        }
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+void WriteStoredPack(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::string bytes = "2zlp";
+    const auto put = [&bytes](std::uint64_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    for (const auto& [name, data] : entries) {
+        put(data.size(), 8);
+        put(data.size(), 8);
+        put(name.size(), 2);
+        bytes += name + data;
+    }
+    WriteFile(path, bytes);
+}
+
+std::vector<std::pair<std::string, std::string>> DataPackEntries()
+{
+    std::vector<std::pair<std::string, std::string>> entries = {
+        {"music.ogg", "OggS stand-in music"},
+        {"background.jpg", FakePicture(1920, 1080)},
+        {"back.png", FakePicture(256, 256)},
+        {"shadow.png", FakePicture(256, 256)},
+    };
+    for (int n = 1; n <= 24; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "card%02d.png", n);
+        entries.emplace_back(name, FakePicture(256, 256));
+    }
+    const std::vector<std::pair<std::string, std::string>> rest = {
+        {"menu.png", FakePicture(678, 640)},
+        {"menushadow.png", FakePicture(678, 640)},
+        {"well done shadow.png", FakePicture(800, 450)},
+        {"well done.png", FakePicture(800, 450)},
+        {"gradient.png", FakePicture(560, 6)},
+        {"pointer.png", FakePicture(32, 32)},
+        {"left.png", FakePicture(10, 10)},
+        {"left off.png", FakePicture(10, 10)},
+        {"right.png", FakePicture(10, 10)},
+        {"right off.png", FakePicture(10, 10)},
+        {"box.png", FakePicture(10, 10)},
+        {"boxx.png", FakePicture(10, 10)},
+        {"snowflake.png", FakePicture(24, 24)},
+        {"logo gk.png", FakePicture(1920, 1080)},
+        {"logo qfw.png", FakePicture(1920, 1080)},
+    };
+    entries.insert(entries.end(), rest.begin(), rest.end());
+    return entries;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+GameFixture::GameFixture()
+{
+    char pattern[] = "/tmp/glimmer-scene-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    gameDir_ = root_ + "/game/";
+    home_ = root_ + "/home";
+    fs::create_directories(gameDir_);
+    fs::create_directories(home_);
+    WriteStoredPack(gameDir_ + "GlimmerdeckData.zelk", DataPackEntries());
+    WriteZip(gameDir_ + "GlimmerdeckLanguages.zelk", {{"en_GB.language", LanguageFile("English", EnglishTexts())}});
+    fake_.ExePath = gameDir_ + "glimmerdeck";
+    fake_.Env["HOME"] = home_;
+    g_ = std::make_unique<GameState>(fake_);
+}
+
+GameFixture::~GameFixture()
+{
+    std::error_code error;
+    fs::remove_all(root_, error);
+}
+
+bool GameFixture::Start(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), gameDir_ + "glimmerdeck");
+    g_->Arguments = arguments;
+    try {
+        StartUp(*g_);
+    } catch (const ProgramEnded& ended) {
+        exitStatus_ = ended.Status;
+        return false;
+    }
+    return true;
+}
+
+void GameFixture::StartToLoop(std::vector<std::string> arguments)
+{
+    ASSERT_TRUE(Start(std::move(arguments)));
+    PrepareFirstPass(*g_);
+}
+
+void GameFixture::Pass(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        RunPass(*g_);
+    }
+}
+
+void GameFixture::SkipToMenu()
+{
+    fake_.ReleaseKey(KeyEscape);
+    fake_.ReleaseKey(KeyEscape);
+    Pass(2);
+    ASSERT_EQ(g_->Scene, SceneMenu);
+}
+
+bool GameFixture::Quit()
+{
+    try {
+        Shutdown(*g_);
+    } catch (const ProgramEnded& ended) {
+        exitStatus_ = ended.Status;
+        return ended.Status == 0;
+    }
+    return false;
+}
+
+void GameFixture::DealFromMenu()
+{
+    const auto [x, y] = Centre(0, 80);
+    LeftClick(*g_, x, y);
+    ASSERT_EQ(g_->Scene, SceneBoard);
+}
+
+void GameFixture::WindowClick(std::int64_t x, std::int64_t y)
+{
+    fake_.WindowMouseX = x;
+    fake_.WindowMouseY = y;
+    fake_.Events.push_back(EventLeftClick);
+}
+
+std::pair<std::int64_t, std::int64_t> GameFixture::Centre(int entry, std::int64_t height) const
+{
+    const Button& b = g_->Buttons[static_cast<std::size_t>(entry)];
+    return {b.X + b.Width / 2, b.Y + height / 2};
+}
+
+void GameFixture::UseWindowedDisplay(const std::string& size)
+{
+    fs::create_directories(home_ + "/.Quillfen/Glimmerdeck");
+    WriteFile(home_ + "/.Quillfen/Glimmerdeck/Glimmerdeck.prefs",
+              "[Settings]\nLanguage = en_GB\nGameScreen = 1\nScreenMode = " + size + "\n");
+}
+
+std::vector<std::string> GameFixture::LogLines() const
+{
+    std::vector<std::string> lines;
+    if (g_->LogFile != nullptr) {
+        std::fflush(g_->LogFile);
+    }
+    for (const auto& entry : fs::directory_iterator(g_->SaveTo)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Log ", 0) == 0) {
+            std::istringstream in(ReadFile(entry.path().string()));
+            for (std::string line; std::getline(in, line);) {
+                lines.push_back(line);
+            }
+        }
+    }
+    return lines;
+}
+
+} // namespace glimmer

@@ -1,0 +1,61 @@
+#pragma once
+// A game folder and a home folder in a fresh temporary directory, packs that
+// the fake can read, and the game started on the fake platform.
+
+#include "shell/GameState.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace glimmer {
+
+// Every key the game looks up, with English texts.
+std::map<std::string, std::string> EnglishTexts();
+// A language file: BOM, header group, then the texts.
+std::string LanguageFile(const std::string& name, const std::map<std::string, std::string>& texts);
+// A ZIP archive of name -> bytes (folders when the name ends in "/").
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
+// A version 2 block pack of stored entries.
+void WriteStoredPack(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
+// The entries of a complete data pack made of stand-in pictures.
+std::vector<std::pair<std::string, std::string>> DataPackEntries();
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture();
+    ~GameFixture() override;
+
+    // Start-up; false when the program ended during it.
+    bool Start(std::vector<std::string> arguments = {});
+    // Start-up and the preparation of the first pass.
+    void StartToLoop(std::vector<std::string> arguments = {});
+    void Pass(int count = 1);
+    // Passes until the menu shows (the splashes skipped with Escape).
+    void SkipToMenu();
+    // The orderly end; true when it ended the process with status 0.
+    bool Quit();
+    // Deals a game through the start entry of the menu.
+    void DealFromMenu();
+    // A left click as the window reports it, handled in the next pass.
+    void WindowClick(std::int64_t x, std::int64_t y);
+    // The centre of an entry of the button table.
+    std::pair<std::int64_t, std::int64_t> Centre(int entry, std::int64_t height) const;
+    void UseWindowedDisplay(const std::string& size = "1280x720");
+    std::vector<std::string> LogLines() const;
+
+    std::string root_;
+    std::string gameDir_;
+    std::string home_;
+    FakePlatform fake_;
+    std::unique_ptr<GameState> g_;
+    int exitStatus_ = -1;
+};
+
+} // namespace glimmer
