@@ -1,0 +1,19 @@
+// One drawing function per picture family; each writes its files into the folder
+// (ending with "/") and throws std::runtime_error on failure.
+#pragma once
+
+#include "Typefaces.h"
+
+#include <string>
+
+namespace artgen {
+
+void DrawBackground(const std::string& dir);
+void DrawLogos(const std::string& dir, const Typefaces& faces);
+void DrawCards(const std::string& dir, const Typefaces& faces);
+void DrawPanel(const std::string& dir, const Typefaces& faces);
+void DrawControls(const std::string& dir);
+void DrawFinish(const std::string& dir);
+void DrawPointerAndSnowflake(const std::string& dir);
+
+}  // namespace artgen
