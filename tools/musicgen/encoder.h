@@ -1,0 +1,15 @@
+#pragma once
+// Ogg Vorbis output, the same bytes for the same samples.
+
+#include <string>
+
+#include "effects.h"
+
+namespace musicgen {
+
+// Writes path via a temporary file beside it, so a failed run leaves no
+// half-written file. Returns false with a reason in error.
+bool writeOggVorbis(const std::string& path, const Stereo& audio, int sampleRate, float quality,
+                    std::string& error);
+
+}  // namespace musicgen
