@@ -1,0 +1,170 @@
+// Writing a preference file never leaves a cut-off or destroyed file behind.
+
+#include "PrefsTestDir.h"
+#include "config/PrefsFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+namespace glimmer {
+namespace {
+
+class PrefsAtomicWriteTest : public testing::PrefsTestDir {
+protected:
+    void TearDown() override
+    {
+        prefs_set_write_call(nullptr);
+        PrefsTestDir::TearDown();
+    }
+};
+
+const std::string OldFile = "\xEF\xBB\xBF\n[Settings]\nLanguage = de_DE\nMusic = 0\n";
+
+// The disk fills up after a given number of bytes.
+std::size_t g_budget = 0;
+
+ssize_t WriteWithinBudget(int fd, const void* data, std::size_t size)
+{
+    if (g_budget == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t put = ::write(fd, data, std::min(size, g_budget));
+    if (put > 0)
+        g_budget -= static_cast<std::size_t>(put);
+    return put;
+}
+
+// Short writes are allowed and must simply be continued.
+ssize_t WriteOneByte(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, std::min<std::size_t>(size, 1));
+}
+
+// What the game does when it ends, with a longer language to write.
+void WriteSettings(PrefsFile& file)
+{
+    prefs_write_comment(file, "Glimmerdeck 1.0 Preferences");
+    prefs_select_group(file, "Settings");
+    prefs_write_string(file, "Language", "fr_FR");
+    prefs_write_int(file, "Music", 1);
+}
+
+const std::string NewFile =
+    "\xEF\xBB\xBF\n; Glimmerdeck 1.0 Preferences\n[Settings]\nLanguage = fr_FR\nMusic = 1\n";
+
+TEST_F(PrefsAtomicWriteTest, FailedWriteLeavesTheOldFileWhole)
+{
+    for (std::size_t budget : {std::size_t{0}, std::size_t{1}, std::size_t{10}, NewFile.size() - 1}) {
+        Put("p", OldFile);
+        g_budget = budget;
+        prefs_set_write_call(WriteWithinBudget);
+        PrefsFile file;
+        ASSERT_TRUE(prefs_create(file, PathOf("p")));
+        WriteSettings(file);
+        prefs_close(file);
+        EXPECT_EQ(Get("p"), OldFile) << "failing after " << budget << " bytes";
+        EXPECT_EQ(Names(), std::set<std::string>{"p"}) << "failing after " << budget << " bytes";
+    }
+}
+
+TEST_F(PrefsAtomicWriteTest, FailedWriteAfterOpenLeavesTheOldFileWhole)
+{
+    Put("p", OldFile);
+    g_budget = 5;
+    prefs_set_write_call(WriteWithinBudget);
+    PrefsFile file;
+    ASSERT_TRUE(prefs_open(file, PathOf("p")));
+    prefs_select_group(file, "Settings");
+    prefs_write_int(file, "Music", 1);
+    prefs_close(file);
+    EXPECT_EQ(Get("p"), OldFile);
+    EXPECT_EQ(Names(), std::set<std::string>{"p"});
+}
+
+TEST_F(PrefsAtomicWriteTest, WriteJustWithinBudgetAndShortWritesComplete)
+{
+    Put("p", OldFile);
+    g_budget = NewFile.size();
+    prefs_set_write_call(WriteWithinBudget);
+    PrefsFile file;
+    ASSERT_TRUE(prefs_create(file, PathOf("p")));
+    WriteSettings(file);
+    prefs_close(file);
+    EXPECT_EQ(Get("p"), NewFile);
+
+    prefs_set_write_call(WriteOneByte);
+    ASSERT_TRUE(prefs_create(file, PathOf("q")));
+    WriteSettings(file);
+    prefs_close(file);
+    EXPECT_EQ(Get("q"), NewFile);
+    EXPECT_EQ((std::set<std::string>{"p", "q"}), Names());
+}
+
+TEST_F(PrefsAtomicWriteTest, ReadOnlyFolderMakesCreateFail)
+{
+    // The file itself could be written: only the folder stands in the way.
+    Put("Glimmerdeck.prefs", OldFile);
+    ::chmod(PathOf("Glimmerdeck.prefs").c_str(), 0666);
+    ::chmod(dir_.c_str(), 0555);
+    const std::string path = PathOf("Glimmerdeck.prefs");
+    const std::optional<bool> created = AsUnprivileged([&] {
+        PrefsFile file;
+        const bool ok = prefs_create(file, path);
+        WriteSettings(file);
+        prefs_close(file);
+        return ok;
+    });
+    if (!created)
+        GTEST_SKIP() << "cannot drop root's privileges here";
+    EXPECT_FALSE(*created);
+    EXPECT_EQ(Get("Glimmerdeck.prefs"), OldFile);
+    EXPECT_EQ(Names(), std::set<std::string>{"Glimmerdeck.prefs"});
+}
+
+TEST_F(PrefsAtomicWriteTest, ReadOnlyFileIsReadButNeverReplaced)
+{
+    Put("p", OldFile);
+    ::chmod(PathOf("p").c_str(), 0444);
+    ::chmod(dir_.c_str(), 0777);
+    const std::string path = PathOf("p");
+    const std::optional<bool> outcome = AsUnprivileged([&] {
+        PrefsFile file;
+        if (!prefs_open(file, path))
+            return false;
+        prefs_select_group(file, "Settings");
+        const bool read = prefs_read_string(file, "Language", "") == "de_DE";
+        prefs_write_int(file, "Music", 1);
+        prefs_close(file);
+        // Creating would truncate a file the user protected: refused.
+        const bool created = prefs_create(file, path);
+        prefs_close(file);
+        return read && !created;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "cannot drop root's privileges here";
+    EXPECT_TRUE(*outcome);
+    EXPECT_EQ(Get("p"), OldFile);
+    EXPECT_EQ(Names(), std::set<std::string>{"p"});
+}
+
+TEST_F(PrefsAtomicWriteTest, KeepsPermissionsAndSymlinks)
+{
+    Put("real", OldFile);
+    ::chmod(PathOf("real").c_str(), 0640);
+    std::filesystem::create_symlink("real", PathOf("link"));
+    PrefsFile file;
+    ASSERT_TRUE(prefs_create(file, PathOf("link")));
+    WriteSettings(file);
+    prefs_close(file);
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link")));
+    EXPECT_EQ(Get("real"), NewFile);
+    struct stat st {};
+    ASSERT_EQ(::stat(PathOf("real").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ((std::set<std::string>{"link", "real"}), Names());
+}
+
+} // namespace
+} // namespace glimmer
