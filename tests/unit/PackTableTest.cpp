@@ -1,0 +1,264 @@
+// The pack table over real files: a ZIP archive made here with libarchive and
+// a block pack made with our writer.
+
+#include "PackWriter.h"
+#include "platform/system/PackTable.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Of(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+const std::string English = "[LANGUAGE FILE]\ntLangFileNAME = English\n";
+
+class PackTableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/packtable-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        Dir = pattern;
+        MakeZip();
+        Bytes packed;
+        std::string error;
+        ASSERT_TRUE(BuildPack({{"music.ogg", Long()}, {"card01.png", Of("face")}}, 2, packed, error));
+        WriteFile(Dir / "data.zelk", packed);
+        WriteFile(Dir / "broken.zelk", Broken());
+    }
+    void TearDown() override
+    {
+        Table.CloseAll();
+        fs::remove_all(Dir);
+    }
+
+    static Bytes Long()
+    {
+        Bytes out;
+        for (int i = 0; i < 300000; ++i)
+            out.push_back(static_cast<std::uint8_t>("winter"[i % 6] + i / 5000));
+        return out;
+    }
+
+    // Two blocks of music whose second block is cut short, so unpacking fails
+    // after the first block has been written, beside an intact stored entry.
+    static Bytes Broken()
+    {
+        Bytes music;
+        for (int i = 0; i < (3 << 19); ++i)
+            music.push_back(static_cast<std::uint8_t>("winter"[i % 6] + i / 50000));
+        Bytes stream = PackEntryData(music);
+        stream.resize(stream.size() - 10);
+        Bytes packed;
+        std::string error;
+        EXPECT_TRUE(BuildPack({{"card01.png", Of("face")}}, 2, packed, error));
+        Bytes header;
+        for (std::uint64_t value : {std::uint64_t{music.size()}, std::uint64_t{stream.size()}})
+            for (int i = 0; i < 8; ++i)
+                header.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        header.insert(header.end(), {9, 0});
+        const std::string name = "music.ogg";
+        header.insert(header.end(), name.begin(), name.end());
+        packed.insert(packed.begin() + 4, header.begin(), header.end());
+        packed.insert(packed.begin() + 4 + static_cast<std::ptrdiff_t>(header.size()), stream.begin(), stream.end());
+        return packed;
+    }
+
+    void MakeZip()
+    {
+        archive* zip = archive_write_new();
+        archive_write_set_format_zip(zip);
+        ASSERT_EQ(archive_write_open_filename(zip, (Dir / "lang.zip").c_str()), ARCHIVE_OK);
+        const struct {
+            const char* Name;
+            std::string Text;
+            bool Folder;
+        } entries[] = {
+            {"en_GB.language", English, false},
+            {"EN_GB.LANGUAGE", "upper", false},
+            {"extra/", "", true},
+            {"extra/de_DE.language", "[LANGUAGE FILE]\n", false},
+            {"empty.language", "", false},
+        };
+        for (const auto& e : entries) {
+            archive_entry* entry = archive_entry_new();
+            archive_entry_set_pathname(entry, e.Name);
+            archive_entry_set_filetype(entry, e.Folder ? AE_IFDIR : AE_IFREG);
+            archive_entry_set_perm(entry, 0644);
+            archive_entry_set_size(entry, static_cast<la_int64_t>(e.Text.size()));
+            archive_write_header(zip, entry);
+            archive_write_data(zip, e.Text.data(), e.Text.size());
+            archive_entry_free(entry);
+        }
+        archive_write_close(zip);
+        archive_write_free(zip);
+    }
+
+    fs::path Dir;
+    PackTable Table;
+};
+
+TEST_F(PackTableTest, OpensOnlyPacksOfTheKindAsked)
+{
+    const std::int64_t zip = Table.Open(Dir / "lang.zip", PackKind::Zip);
+    const std::int64_t block = Table.Open(Dir / "data.zelk", PackKind::BlockPack);
+    EXPECT_GT(zip, 0);
+    EXPECT_GT(block, 0);
+    EXPECT_NE(zip, block);
+    WriteFile(Dir / "empty", {});
+    WriteFile(Dir / "text", Of("not a pack at all"));
+    EXPECT_EQ(Table.Open(Dir / "missing", PackKind::Zip), 0);
+    EXPECT_EQ(Table.Open(Dir / "missing", PackKind::BlockPack), 0);
+    EXPECT_EQ(Table.Open(Dir / "data.zelk", PackKind::Zip), 0);
+    EXPECT_EQ(Table.Open(Dir / "lang.zip", PackKind::BlockPack), 0);
+    EXPECT_EQ(Table.Open(Dir / "text", PackKind::Zip), 0);
+    EXPECT_EQ(Table.Open(Dir / "empty", PackKind::BlockPack), 0);
+    EXPECT_EQ(Table.Open(Dir, PackKind::Zip), 0) << "a directory";
+    EXPECT_EQ(Table.Open(Dir, PackKind::BlockPack), 0) << "a directory";
+}
+
+TEST_F(PackTableTest, ListsEntriesInStoredOrder)
+{
+    const auto zip = Table.Entries(Table.Open(Dir / "lang.zip", PackKind::Zip));
+    ASSERT_EQ(zip.size(), 5u);
+    const char* names[] = {"en_GB.language", "EN_GB.LANGUAGE", "extra/", "extra/de_DE.language", "empty.language"};
+    for (std::size_t i = 0; i < zip.size(); ++i) {
+        EXPECT_EQ(zip[i].Name, names[i]);
+        EXPECT_EQ(zip[i].IsDirectory, i == 2) << names[i];
+    }
+    const auto block = Table.Entries(Table.Open(Dir / "data.zelk", PackKind::BlockPack));
+    ASSERT_EQ(block.size(), 2u);
+    EXPECT_EQ(block[0].Name, "music.ogg");
+    EXPECT_EQ(block[1].Name, "card01.png");
+    EXPECT_FALSE(block[0].IsDirectory);
+    EXPECT_TRUE(Table.Entries(12345).empty());
+}
+
+TEST_F(PackTableTest, UnpacksToMemoryByExactName)
+{
+    const std::int64_t zip = Table.Open(Dir / "lang.zip", PackKind::Zip);
+    const std::int64_t block = Table.Open(Dir / "data.zelk", PackKind::BlockPack);
+    const auto size = static_cast<std::int64_t>(English.size());
+    std::vector<std::uint8_t> buffer(400000);
+    const auto capacity = static_cast<std::int64_t>(buffer.size());
+
+    EXPECT_EQ(Table.UnpackToMemory(zip, buffer.data(), capacity, "en_GB.language"), size);
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + size), English);
+    EXPECT_EQ(Table.UnpackToMemory(zip, buffer.data(), capacity, "EN_GB.LANGUAGE"), 5);
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + 5), "upper");
+    EXPECT_EQ(Table.UnpackToMemory(zip, buffer.data(), size, "en_GB.language"), size) << "fits exactly";
+    EXPECT_EQ(Table.UnpackToMemory(zip, buffer.data(), size - 1, "en_GB.language"), -1) << "too large";
+    EXPECT_EQ(Table.UnpackToMemory(zip, buffer.data(), capacity, "En_GB.language"), -1);
+    EXPECT_EQ(Table.UnpackToMemory(zip, buffer.data(), capacity, "de_DE.language"), -1) << "inside a folder";
+    EXPECT_EQ(Table.UnpackToMemory(zip, buffer.data(), capacity, "empty.language"), 0);
+
+    const Bytes music = Long();
+    ASSERT_EQ(Table.UnpackToMemory(block, buffer.data(), capacity, "music.ogg"),
+              static_cast<std::int64_t>(music.size()));
+    EXPECT_TRUE(std::equal(music.begin(), music.end(), buffer.begin()));
+    EXPECT_EQ(Table.UnpackToMemory(block, buffer.data(), capacity, "Music.ogg"), -1);
+    EXPECT_EQ(Table.UnpackToMemory(block, buffer.data(), 1000, "music.ogg"), -1);
+    EXPECT_EQ(Table.UnpackToMemory(Table.Open(Dir / "broken.zelk", PackKind::BlockPack), buffer.data(), capacity,
+                                   "music.ogg"),
+              -1);
+}
+
+TEST_F(PackTableTest, UnpacksToANewPrivateFile)
+{
+    const std::int64_t zip = Table.Open(Dir / "lang.zip", PackKind::Zip);
+    const std::int64_t block = Table.Open(Dir / "data.zelk", PackKind::BlockPack);
+
+    EXPECT_EQ(Table.UnpackToFile(zip, Dir / "en.tmp", "en_GB.language"), static_cast<std::int64_t>(English.size()));
+    EXPECT_EQ(ReadFile(Dir / "en.tmp"), English);
+    struct stat info = {};
+    ASSERT_EQ(stat((Dir / "en.tmp").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    const Bytes music = Long();
+    EXPECT_EQ(Table.UnpackToFile(block, Dir / "music.tmp", "music.ogg"), static_cast<std::int64_t>(music.size()));
+    EXPECT_EQ(ReadFile(Dir / "music.tmp"), std::string(music.begin(), music.end()));
+
+    // Missing entries make no file.
+    EXPECT_EQ(Table.UnpackToFile(zip, Dir / "none.tmp", "fr_FR.language"), -1);
+    EXPECT_EQ(Table.UnpackToFile(block, Dir / "none.tmp", "card02.png"), -1);
+    EXPECT_FALSE(fs::exists(Dir / "none.tmp"));
+    EXPECT_EQ(Table.UnpackToFile(999, Dir / "none.tmp", "card01.png"), -1);
+    EXPECT_FALSE(fs::exists(Dir / "none.tmp"));
+}
+
+TEST_F(PackTableTest, NeverOpensAnExistingFileOrLink)
+{
+    const std::int64_t zip = Table.Open(Dir / "lang.zip", PackKind::Zip);
+    const std::int64_t block = Table.Open(Dir / "data.zelk", PackKind::BlockPack);
+    WriteFile(Dir / "taken", Of("keep me"));
+    fs::create_symlink(Dir / "victim", Dir / "link");
+    fs::create_symlink(Dir / "taken", Dir / "link-to-taken");
+
+    for (std::int64_t pack : {zip, block}) {
+        const std::string name = pack == zip ? "en_GB.language" : "card01.png";
+        EXPECT_EQ(Table.UnpackToFile(pack, Dir / "taken", name), -1);
+        EXPECT_EQ(Table.UnpackToFile(pack, Dir / "link", name), -1);
+        EXPECT_EQ(Table.UnpackToFile(pack, Dir / "link-to-taken", name), -1);
+    }
+    EXPECT_EQ(ReadFile(Dir / "taken"), "keep me") << "left alone, not removed";
+    EXPECT_FALSE(fs::exists(Dir / "victim")) << "the link was not followed";
+    EXPECT_TRUE(fs::is_symlink(Dir / "link"));
+}
+
+TEST_F(PackTableTest, RemovesTheFileWhenUnpackingFails)
+{
+    const std::int64_t broken = Table.Open(Dir / "broken.zelk", PackKind::BlockPack);
+    EXPECT_EQ(Table.UnpackToFile(broken, Dir / "music.tmp", "music.ogg"), -1);
+    EXPECT_FALSE(fs::exists(Dir / "music.tmp"));
+    // The stored entry of the same pack is still fine.
+    EXPECT_EQ(Table.UnpackToFile(broken, Dir / "card.tmp", "card01.png"), 4);
+}
+
+TEST_F(PackTableTest, ClosedHandlesAreGone)
+{
+    const std::int64_t first = Table.Open(Dir / "lang.zip", PackKind::Zip);
+    const std::int64_t second = Table.Open(Dir / "data.zelk", PackKind::BlockPack);
+    std::uint8_t buffer[64];
+    Table.Close(first);
+    EXPECT_EQ(Table.UnpackToMemory(first, buffer, 64, "en_GB.language"), -1);
+    EXPECT_EQ(Table.UnpackToMemory(second, buffer, 64, "card01.png"), 4);
+    const std::int64_t third = Table.Open(Dir / "lang.zip", PackKind::Zip);
+    EXPECT_NE(third, first) << "handles are not reused";
+    Table.CloseAll();
+    EXPECT_EQ(Table.UnpackToMemory(second, buffer, 64, "card01.png"), -1);
+    EXPECT_EQ(Table.UnpackToMemory(third, buffer, 64, "en_GB.language"), -1);
+}
+
+} // namespace
+} // namespace glimmer
