@@ -1,0 +1,391 @@
+// Start-up: directories, preferences, the log and its report, the facilities,
+// the screen, the assets, and the ways the program ends.
+
+#include "config/Directories.h"
+#include "support/GameFixture.h"
+#include "support/ImageSize.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUpTest : public GameFixture {
+protected:
+    std::string UserDir() const { return home_ + "/.Quillfen/Glimmerdeck/"; }
+    void WriteUserPrefs(const std::string& text)
+    {
+        fs::create_directories(UserDir());
+        WriteFile(UserDir() + "Glimmerdeck.prefs", text);
+    }
+    static int LogFiles(const std::string& dir)
+    {
+        int count = 0;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(dir, error)) {
+            count += entry.path().filename().string().rfind("Log ", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
+    static unsigned Mode(const std::string& path)
+    {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        return info.st_mode & 0777;
+    }
+};
+
+constexpr const char* DefaultPrefs = "\xEF\xBB\xBF\n"
+                                     "; Glimmerdeck 1.0 Preferences\n"
+                                     "[Settings]\n"
+                                     "Language = en_GB\n"
+                                     "Music = 1\n"
+                                     "GameScreen = 0\n"
+                                     "ScreenMode = 1280x720\n";
+
+TEST_F(StartUpTest, FirstRunCreatesTheHiddenFoldersAndWritesDefaultsOnQuit)
+{
+    StartToLoop();
+    EXPECT_EQ(g_->GameDir, gameDir_);
+    EXPECT_EQ(g_->UserDir, UserDir());
+    EXPECT_EQ(g_->SaveTo, UserDir());
+    EXPECT_EQ(Mode(home_ + "/.Quillfen"), 0700u);
+    EXPECT_EQ(Mode(UserDir()), 0700u);
+    EXPECT_EQ(g_->Language, "en_GB");
+    EXPECT_EQ(g_->GameScreen, 0);
+    EXPECT_EQ(g_->ScreenWidth, 1280);
+    EXPECT_EQ(LogFiles(UserDir()), 0);
+    ASSERT_TRUE(Quit());
+    EXPECT_EQ(ReadFile(UserDir() + "Glimmerdeck.prefs"), DefaultPrefs);
+}
+
+TEST_F(StartUpTest, PreferencesBesideTheExecutableKeepEverythingThere)
+{
+    WriteFile(gameDir_ + "Glimmerdeck.prefs", "[Settings]\nMusic = 0\n");
+    StartToLoop({"/LOG"});
+    EXPECT_EQ(g_->SaveTo, gameDir_);
+    EXPECT_FALSE(fs::exists(home_ + "/.Quillfen"));
+    EXPECT_EQ(g_->Music, 0);
+    EXPECT_FALSE(LogLines().empty()) << "the log lies in GameDir";
+    ASSERT_TRUE(Quit());
+    EXPECT_NE(ReadFile(gameDir_ + "Glimmerdeck.prefs").find("Music = 0\n"), std::string::npos);
+}
+
+struct HomeCase {
+    const char* Home; // nullptr: unset
+    const char* UserDir;
+};
+
+class HomeTest : public StartUpTest, public ::testing::WithParamInterface<HomeCase> {};
+
+TEST_P(HomeTest, UserDirFollowsHome)
+{
+    const HomeCase c = GetParam();
+    if (c.Home == nullptr) {
+        fake_.Env.erase("HOME");
+    } else {
+        fake_.Env["HOME"] = c.Home;
+    }
+    EXPECT_EQ(UserDirectory(fake_, "Quillfen/Glimmerdeck"), c.UserDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, HomeTest,
+                         ::testing::Values(HomeCase{"/home/user", "/home/user/.Quillfen/Glimmerdeck/"},
+                                           HomeCase{"/home/user/", "/home/user/.Quillfen/Glimmerdeck/"},
+                                           HomeCase{"/", "/.Quillfen/Glimmerdeck/"},
+                                           HomeCase{"", ".Quillfen/Glimmerdeck/"},
+                                           HomeCase{nullptr, ".Quillfen/Glimmerdeck/"}));
+
+TEST_F(StartUpTest, CreateDirectoryPathMakesEveryMissingLevel)
+{
+    const std::string path = root_ + "/a/b/c";
+    CreateDirectoryPath(fake_, path);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(Mode(root_ + "/a"), 0700u);
+    EXPECT_EQ(Mode(root_ + "/a/b/c"), 0700u);
+    // Something already there is left alone.
+    WriteFile(root_ + "/file", "x");
+    CreateDirectoryPath(fake_, root_ + "/file");
+    EXPECT_TRUE(fs::is_regular_file(root_ + "/file"));
+}
+
+TEST_F(StartUpTest, LogReportIsWrittenLineByLine)
+{
+    StartToLoop({"/LOG", "ignored"});
+    const auto lines = LogLines();
+    const std::vector<std::string> expected = {
+        "Glimmerdeck",
+        "2026-03-03--18-05-09",
+        "",
+        "[SYSTEM DETAILS]",
+        "CPU Name:\t\tTest CPU @ 3.00GHz",
+        "Total CPU cores:\t\t4",
+        "Available CPU cores:\t\t2",
+        "Total physical memory:\t\t8589934592",
+        "Free physical memory:\t\t4294967296",
+        "Number of desktops:\t\t1",
+        "Operating system:\t\t2000",
+        "",
+        "[GAME DETAILS]",
+        "Title:\t\tGlimmerdeck",
+        "Family:\t\tBrightset",
+        "Version:\t\t1.0.0.3",
+        "Directory:\t\tQuillfen/Glimmerdeck",
+        "Bit:\t\t(x64)",
+        "",
+        "[CODE SUBSYSTEMS]",
+        "Language:\t\t2.0",
+        "Cursor: \t\t0.1",
+        "Log:\t\t1.2",
+        "",
+        "[PATHS]",
+        "GameDir:\t\t" + gameDir_,
+        "UserDir:\t\t" + UserDir(),
+        "SaveTo:\t\t" + UserDir(),
+        "",
+        "[INITIAL SETTINGS]",
+        "Language:\t\ten_GB",
+        "GameScreen:\t\tFullscreen",
+        "Music:\t\tOn",
+        "ScreenMode:\t\t1280x720",
+        "",
+        "[AVAILABLE LANGUAGES]",
+        "Language:\t\tEnglish",
+        "",
+        "[STARTING GAME]",
+        "Load language (en_GB):\t\tOK",
+        "InitSprite:\t\tOK",
+        "InitKeyboard:\t\tOK",
+        "InitMouse:\t\tOK",
+        "InitSound:\t\tOK",
+        "ScreenWidth:\t\t1280",
+        "ScreenHeight:\t\t720",
+        "Load asset (music.ogg):\t\tOK",
+        "Opening screen (Fullscreen):\t\tOK",
+        "Screenwidth:\t\t1280",
+        "Screenheight:\t\t720",
+        "Load asset (background.jpg):\t\tOK",
+        "Load asset (back.png):\t\tOK",
+        "Load asset (shadow.png):\t\tOK",
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Load asset left off.png:\t\tOK"), lines.end());
+    EXPECT_EQ(lines.back(), "Load asset (logo qfw.png):\t\tOK");
+}
+
+struct KernelCase {
+    std::optional<std::string> Release;
+    const char* Code;
+};
+
+class KernelTest : public StartUpTest, public ::testing::WithParamInterface<KernelCase> {};
+
+TEST_P(KernelTest, OperatingSystemCodeFollowsTheKernelRelease)
+{
+    fake_.Facts.KernelRelease = GetParam().Release;
+    StartToLoop({"/LOG"});
+    const auto lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("Operating system:\t\t") + GetParam().Code),
+              lines.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, KernelTest,
+                         ::testing::Values(KernelCase{"2.4.20", "1100"}, KernelCase{"2.6.32-5", "1200"},
+                                           KernelCase{"6.1.0", "2000"}, KernelCase{std::nullopt, "1000"}));
+
+TEST_F(StartUpTest, TheLogStaysOffWithoutTheExactSwitch)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"/log"}, {"-LOG"}, {"LOG", "/LOG"}}) {
+        g_ = std::make_unique<GameState>(fake_);
+        StartToLoop(arguments);
+        EXPECT_FALSE(g_->LogEnabled);
+        EXPECT_EQ(LogFiles(UserDir()), 0);
+    }
+}
+
+TEST_F(StartUpTest, GameScreenThreeHasNoSettingsLineAndEndsWithTheScreenError)
+{
+    WriteUserPrefs("[Settings]\nGameScreen = 3\n");
+    EXPECT_FALSE(Start({"/LOG"}));
+    EXPECT_EQ(exitStatus_, 0);
+    const auto lines = LogLines();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.rfind("GameScreen:", 0), std::string::npos);
+        EXPECT_EQ(line.rfind("Opening screen", 0), std::string::npos);
+    }
+    ASSERT_EQ(fake_.MessageBoxes.size(), 1u);
+    EXPECT_EQ(fake_.MessageBoxes[0], std::make_pair(std::string("Glimmerdeck::Error"), std::string("No screen")));
+    EXPECT_FALSE(fs::exists(UserDir() + "Glimmerdeck.prefs") &&
+                 ReadFile(UserDir() + "Glimmerdeck.prefs").find("Glimmerdeck 1.0") != std::string::npos);
+}
+
+struct FacilityCase {
+    const char* Failing;
+    const char* Label;
+    const char* Name;
+    int StartedBefore;
+};
+
+class FacilityTest : public StartUpTest, public ::testing::WithParamInterface<FacilityCase> {};
+
+TEST_P(FacilityTest, AFailingFacilityShowsItsTextAndSkipsTheRest)
+{
+    const FacilityCase c = GetParam();
+    fake_.Failing.insert(c.Failing);
+    EXPECT_FALSE(Start({"/LOG"}));
+    EXPECT_EQ(exitStatus_, 0);
+    ASSERT_EQ(fake_.MessageBoxes.size(), 1u);
+    EXPECT_EQ(fake_.MessageBoxes[0].first, "Glimmerdeck::Error");
+    EXPECT_EQ(fake_.MessageBoxes[0].second, std::string("Could not start  : ") + c.Name);
+    const char* order[] = {"sprite_init", "keyboard_init", "mouse_init", "sound_init"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(fake_.CallCount(order[i]), i <= c.StartedBefore ? 1 : 0) << order[i];
+    }
+    EXPECT_EQ(LogLines().back(), std::string(c.Label) + "\t\tFAILED");
+    EXPECT_FALSE(fs::exists(UserDir() + "Glimmerdeck.prefs"));
+    EXPECT_EQ(fake_.CallCount("screen_open_full"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Facilities, FacilityTest,
+                         ::testing::Values(FacilityCase{"sprite_init", "InitSprite:", "Sprite", 0},
+                                           FacilityCase{"keyboard_init", "InitKeyboard:", "Keyboard", 1},
+                                           FacilityCase{"mouse_init", "InitMouse:", "Mouse", 2},
+                                           FacilityCase{"sound_init", "InitSound:", "Sound", 3}));
+
+TEST_F(StartUpTest, WithoutAnyLanguageTheSpriteFailureShowsOnlyItsSuffix)
+{
+    fs::remove(gameDir_ + "GlimmerdeckLanguages.zelk");
+    fake_.Failing.insert("sprite_init");
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(fake_.MessageBoxes.size(), 1u);
+    EXPECT_EQ(fake_.MessageBoxes[0], std::make_pair(std::string("Glimmerdeck::"), std::string("  : Sprite")));
+}
+
+TEST_F(StartUpTest, WindowSizesAreWideEnoughUniqueAndSortedAsText)
+{
+    fake_.Modes = {{800, 600}, {1024, 768}, {1024, 768}, {1280, 720}, {1280, 1024}};
+    StartToLoop();
+    EXPECT_EQ(g_->WindowSizes, (std::vector<std::string>{"1024x768", "1280x1024", "1280x720"}));
+}
+
+TEST_F(StartUpTest, WindowedDisplayLogsTheDesktopAndTheWindowSizes)
+{
+    fake_.Desktop = {1920, 1080};
+    UseWindowedDisplay("1024x768");
+    StartToLoop({"/LOG"});
+    const auto lines = LogLines();
+    const std::vector<std::string> expected = {"ScreenWidth:\t\t1920", "ScreenHeight:\t\t1080",
+                                               "Load asset (music.ogg):\t\tOK", "Opening screen (Windowed):\t\tOK",
+                                               "Screenwidth:\t\t1024", "Screenheight:\t\t768"};
+    const auto first = std::find(lines.begin(), lines.end(), expected[0]);
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + 6), expected);
+    EXPECT_EQ(fake_.CallCount("window_show"), 1);
+    EXPECT_EQ(fake_.CallCount("window_present"), 1);
+}
+
+TEST_F(StartUpTest, FullScreenIgnoresTheWindowSize)
+{
+    fake_.Desktop = {1920, 1080};
+    WriteUserPrefs("[Settings]\nScreenMode = 1024x768\n");
+    StartToLoop();
+    EXPECT_EQ(g_->ScreenWidth, 1920);
+    EXPECT_EQ(g_->ScreenHeight, 1080);
+}
+
+TEST_F(StartUpTest, AWindowSizeThatIsNoSizeGetsTheDefaultWindow)
+{
+    UseWindowedDisplay("huge");
+    StartToLoop();
+    EXPECT_EQ(g_->ScreenWidth, 1280);
+    EXPECT_EQ(g_->ScreenHeight, 720);
+    EXPECT_EQ(g_->ScreenMode, "huge") << "the setting itself is kept as the player wrote it";
+}
+
+TEST_F(StartUpTest, MissingDataPackFailsTheMusicStepBeforeAnyScreen)
+{
+    fs::remove(gameDir_ + "GlimmerdeckData.zelk");
+    EXPECT_FALSE(Start({"/LOG"}));
+    EXPECT_EQ(LogLines().back(), "Load asset (music.ogg):\t\tFAILED");
+    EXPECT_EQ(fake_.CallCount("screen_open_full"), 0);
+    ASSERT_EQ(fake_.MessageBoxes.size(), 1u);
+    EXPECT_EQ(fake_.MessageBoxes[0].second, "Missing file");
+}
+
+TEST_F(StartUpTest, MissingCardStopsAfterTheCardsBeforeIt)
+{
+    auto entries = DataPackEntries();
+    std::erase_if(entries, [](const auto& e) { return e.first == "card07.png"; });
+    WriteStoredPack(gameDir_ + "GlimmerdeckData.zelk", entries);
+    EXPECT_FALSE(Start({"/LOG"}));
+    const auto lines = LogLines();
+    EXPECT_EQ(lines.back(), "Load asset (card07.png):\t\tFAILED");
+    EXPECT_EQ(lines[lines.size() - 2], "Load asset (card06.png):\t\tOK");
+    EXPECT_EQ(fake_.CallCount("screen_close"), 1);
+    EXPECT_FALSE(fs::exists(UserDir() + "Glimmerdeck.prefs"));
+}
+
+TEST_F(StartUpTest, MusicOver15MiBCountsAsMissing)
+{
+    auto entries = DataPackEntries();
+    entries[0].second = std::string(15 * 1024 * 1024 + 1, 'x');
+    WriteStoredPack(gameDir_ + "GlimmerdeckData.zelk", entries);
+    EXPECT_FALSE(Start({"/LOG"}));
+    EXPECT_EQ(LogLines().back(), "Load asset (music.ogg):\t\tFAILED");
+}
+
+TEST_F(StartUpTest, APictureTooSmallToFitIsAnAssetFailure)
+{
+    auto entries = DataPackEntries();
+    for (auto& [name, bytes] : entries) {
+        if (name == "background.jpg") {
+            bytes = FakePicture(99, 60);
+        }
+    }
+    WriteStoredPack(gameDir_ + "GlimmerdeckData.zelk", entries);
+    EXPECT_FALSE(Start({"/LOG"}));
+    EXPECT_EQ(LogLines().back(), "Load asset (background.jpg):\t\tFAILED");
+}
+
+TEST_F(StartUpTest, QuittingWritesThePreferencesEveryWay)
+{
+    for (int way = 0; way < 3; ++way) {
+        fs::remove(UserDir() + "Glimmerdeck.prefs");
+        g_ = std::make_unique<GameState>(fake_);
+        UseWindowedDisplay();
+        StartToLoop();
+        SkipToMenu();
+        if (way == 0) {
+            fake_.ReleaseKey(KeyEscape);
+        } else if (way == 1) {
+            fake_.Events.push_back(EventClose);
+        } else {
+            g_->Scene = SceneQuitQuestion;
+            const auto [x, y] = Centre(6, 40);
+            WindowClick(x, y);
+        }
+        Pass();
+        ASSERT_EQ(g_->QuitRequested, 1) << way;
+        ASSERT_TRUE(Quit());
+        EXPECT_NE(ReadFile(UserDir() + "Glimmerdeck.prefs").find("GameScreen = 1\n"), std::string::npos) << way;
+    }
+}
+
+TEST_F(StartUpTest, APreferencesFolderThatCannotBeWrittenFailsSilently)
+{
+    StartToLoop();
+    // A file where the folder should be: no one, not even root, can write below it.
+    WriteFile(root_ + "/blocked", "x");
+    g_->SaveTo = root_ + "/blocked/";
+    EXPECT_TRUE(Quit());
+    EXPECT_EQ(ReadFile(root_ + "/blocked"), "x");
+}
+
+} // namespace
+} // namespace glimmer
