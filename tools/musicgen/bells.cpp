@@ -36,11 +36,11 @@ std::vector<float> sleighBells(float velocity, std::int64_t heldSamples, std::ui
   for (std::size_t i = 0; i < kHz.size(); ++i) {
     ring.emplace_back(kHz[i] * (1.0 + 0.02 * rng.bipolar()), kQ[i], kRate);
   }
-  OnePoleLowpass soften(9000.0, kRate);
+  OnePoleLowpass soften(7000.0, kRate);
   std::vector<double> sound(total);
   double peak = 0.0;
   for (std::int64_t n = 0; n < total; ++n) {
-    double s = 0.15 * excitation[n];
+    double s = 0.05 * excitation[n];
     for (auto& r : ring) s += r(excitation[n]);
     sound[n] = soften(s);
     peak = std::max(peak, std::abs(sound[n]));

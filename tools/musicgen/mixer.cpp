@@ -22,7 +22,7 @@ constexpr std::array<PartLevels, kPartCount> kLevels = {{
     {0.50f, 0.30f, 0.06f},
     {0.20f, 0.45f, 0.00f},
     {0.30f, 0.10f, 0.00f},
-    {0.70f, 0.30f, 0.04f},
+    {0.50f, 0.30f, 0.04f},
 }};
 
 }  // namespace

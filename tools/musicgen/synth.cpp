@@ -44,11 +44,14 @@ std::vector<float> celesta(double hz, std::int64_t held, float velocity) {
 // A few soft harmonics, a slow vibrato that creeps in, and band-passed
 // breath that is strongest at the start of each note.
 std::vector<float> flute(double hz, std::int64_t held, float velocity, std::uint64_t seed) {
-  const double attack = 0.07, release = 0.14;
-  const std::int64_t total = held + seconds(release);
+  const double attack = 0.07, release = 0.12;
+  // Tongued: each note lets go a moment early so repeated notes are heard.
+  const std::int64_t sounding = std::max<std::int64_t>(held - seconds(0.06), seconds(attack));
+  const std::int64_t total = sounding + seconds(release);
   std::vector<float> out(total);
   Rng rng(seed);
   Bandpass breathBand(std::min(2.5 * hz, 9000.0), 1.5, kRate);
+  OnePoleLowpass breathSoften(3500.0, kRate);
   double phase = 0.0;
   for (std::int64_t n = 0; n < total; ++n) {
     const double t = static_cast<double>(n) / kRate;
@@ -56,11 +59,12 @@ std::vector<float> flute(double hz, std::int64_t held, float velocity, std::uint
     phase += kTwoPi * hz * (1.0 + vibrato) / kRate;
     const double tone = std::sin(phase) + 0.32 * std::sin(2 * phase) + 0.1 * std::sin(3 * phase) +
                         0.04 * std::sin(4 * phase);
-    const double breath = breathBand(rng.bipolar()) * (0.12 + 0.8 * std::exp(-t / 0.03));
+    const double breath =
+        breathSoften(breathBand(rng.bipolar())) * (0.12 + 0.8 * std::exp(-t / 0.03));
     double env = t < attack ? 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack) : 1.0;
     env *= std::exp(-t / 6.0);
-    if (n >= held) {
-      const double r = static_cast<double>(n - held) / (release * kRate);
+    if (n >= sounding) {
+      const double r = static_cast<double>(n - sounding) / (release * kRate);
       env *= 0.5 + 0.5 * std::cos(std::numbers::pi * std::min(1.0, r));
     }
     out[n] = static_cast<float>(velocity * env * (0.7 * tone + breath));
