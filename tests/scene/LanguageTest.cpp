@@ -1,0 +1,284 @@
+// Languages: the pack in both forms, the start language, a change of
+// language, and the text sprites with the button table.
+
+#include "i18n/Catalogue.h"
+#include "i18n/LanguagePack.h"
+#include "i18n/StartLanguage.h"
+#include "presentation/Sprites.h"
+#include "presentation/TextSprites.h"
+#include "support/GameFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LanguageTest : public GameFixture {
+protected:
+    std::string Pack() const { return gameDir_ + "GlimmerdeckLanguages.zelk"; }
+    static std::string Named(const std::string& name, const std::string& key = "tMenuQUIT",
+                             const std::string& text = "Quit")
+    {
+        return LanguageFile(name, {{key, text}});
+    }
+    std::vector<std::string> Codes() const
+    {
+        std::vector<std::string> codes;
+        for (const auto& row : g_->LanguageRows.Rows) {
+            codes.push_back(row.Code);
+        }
+        return codes;
+    }
+    static std::set<std::string> TmpFiles()
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator("/tmp")) {
+            const auto name = entry.path().filename().string();
+            if (name.rfind("Glimmerdeck-", 0) == 0) {
+                names.insert(name);
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(LanguageTest, OnlyLanguageFilesAtTheRootOfTheZipCount)
+{
+    WriteZip(Pack(), {{"fr_FR.language", Named("Français")},
+                      {"notes.txt", "x"},
+                      {"sub/", ""},
+                      {"sub/de_DE.language", Named("Deutsch")},
+                      {"EN_GB.LANGUAGE", Named("Shouting")},
+                      {"empty.language", ""},
+                      {"xx_XX.language", "no header group\n[Texts]\ntMenuQUIT = Weg\n"}});
+    const auto before = TmpFiles();
+    EXPECT_TRUE(EnumerateLanguages(*g_, Pack()));
+    auto codes = Codes();
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, (std::vector<std::string>{"fr_FR", "xx_XX"}));
+    EXPECT_TRUE(LoadLanguage(*g_, Pack(), "xx_XX"));
+    EXPECT_EQ(TextOf(*g_, "tMenuQUIT"), "Weg");
+    EXPECT_FALSE(LoadLanguage(*g_, Pack(), "empty"));
+    EXPECT_FALSE(LoadLanguage(*g_, Pack(), "de_DE"));
+    EXPECT_EQ(TmpFiles(), before) << "no temporary file outlives the operation";
+}
+
+TEST_F(LanguageTest, ANameWithoutHeaderIsListedAsEmpty)
+{
+    WriteZip(Pack(), {{"xx_XX.language", "[Texts]\ntMenuQUIT = Weg\n"}});
+    EnumerateLanguages(*g_, Pack());
+    ASSERT_EQ(g_->LanguageRows.Rows.size(), 1u);
+    EXPECT_EQ(g_->LanguageRows.Rows[0].Name, "");
+    EXPECT_EQ(g_->LanguageRows.Rows[0].Code, "xx_XX");
+}
+
+TEST_F(LanguageTest, TwoFilesWithOneNameGiveOneRowWithTheLaterCode)
+{
+    WriteZip(Pack(), {{"aa_AA.language", Named("Same")}, {"bb_BB.language", Named("Same")}});
+    EnumerateLanguages(*g_, Pack());
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"bb_BB"}));
+}
+
+TEST_F(LanguageTest, RowsFollowTheBucketOrderNotTheArchiveOrder)
+{
+    WriteZip(Pack(), {{"a.language", Named("Deutsch")}, {"b.language", Named("English")}, {"c.language", Named("Dansk")}});
+    EnumerateLanguages(*g_, Pack());
+    std::vector<std::string> expected;
+    for (const LanguageRecord* record : g_->LanguageTable.InOrder()) {
+        expected.push_back(record->Code);
+    }
+    EXPECT_EQ(Codes(), expected);
+    std::vector<std::uint32_t> buckets;
+    for (const auto& row : g_->LanguageRows.Rows) {
+        buckets.push_back(LanguageBucket(row.Name));
+    }
+    EXPECT_TRUE(std::is_sorted(buckets.begin(), buckets.end()));
+}
+
+TEST_F(LanguageTest, AnUnpackedFolderIsReadInPlace)
+{
+    fs::remove(Pack());
+    fs::create_directories(Pack());
+    WriteFile(Pack() + "/de_DE.language", Named("Deutsch", "tMenuQUIT", "Beenden"));
+    WriteFile(Pack() + "/readme.txt", "x");
+    const auto before = TmpFiles();
+    fake_.Calls.clear();
+    EXPECT_TRUE(EnumerateLanguages(*g_, Pack()));
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"de_DE"}));
+    EXPECT_TRUE(LoadLanguage(*g_, Pack(), "de_DE"));
+    EXPECT_EQ(TextOf(*g_, "tMenuQUIT"), "Beenden");
+    EXPECT_EQ(fake_.CallCount("pack_unpack_to_file"), 0);
+    EXPECT_EQ(TmpFiles(), before);
+}
+
+TEST_F(LanguageTest, AMissingOrDamagedPackListsNothing)
+{
+    for (const std::string& bytes : {std::string(), std::string("not a zip at all")}) {
+        WriteFile(Pack(), bytes);
+        g_ = std::make_unique<GameState>(fake_);
+        EXPECT_FALSE(EnumerateLanguages(*g_, Pack()));
+        EXPECT_TRUE(g_->LanguageRows.Rows.empty());
+        EXPECT_FALSE(LoadLanguage(*g_, Pack(), "en_GB"));
+    }
+    fs::remove(Pack());
+    EXPECT_FALSE(EnumerateLanguages(*g_, Pack()));
+}
+
+struct StartCase {
+    const char* Lang; // nullptr: unset
+    const char* Prefs; // in the user folder; nullptr: none; "GAMEDIR:" prefix: beside the executable
+    const char* Expected;
+};
+
+class StartLanguageTest : public LanguageTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartLanguageTest, TheStartLanguageFollowsPreferencesThenLangThenEnglish)
+{
+    const StartCase c = GetParam();
+    WriteZip(Pack(), {{"en_GB.language", LanguageFile("English", EnglishTexts())},
+                      {"de_DE.language", Named("Deutsch", "tMenuQUIT", "Beenden")}});
+    if (c.Lang != nullptr) {
+        fake_.Env["LANG"] = c.Lang;
+    }
+    if (c.Prefs != nullptr) {
+        const std::string prefs = c.Prefs;
+        if (prefs.rfind("GAMEDIR:", 0) == 0) {
+            WriteFile(gameDir_ + "Glimmerdeck.prefs", prefs.substr(8));
+        } else {
+            fs::create_directories(home_ + "/.Quillfen/Glimmerdeck");
+            WriteFile(home_ + "/.Quillfen/Glimmerdeck/Glimmerdeck.prefs", prefs);
+        }
+    }
+    StartToLoop();
+    EXPECT_EQ(g_->Language, c.Expected);
+    EXPECT_EQ(g_->LanguageIndex, IndexOfLanguage(*g_, c.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, StartLanguageTest,
+    ::testing::Values(StartCase{nullptr, nullptr, "en_GB"}, StartCase{"de_DE.UTF-8", nullptr, "de_DE"},
+                      StartCase{"de_DE", nullptr, "de_DE"}, StartCase{"C", nullptr, "en_GB"},
+                      StartCase{"de_DE.UTF-8", "[Settings]\nLanguage = en_GB\n", "en_GB"},
+                      StartCase{"de_DE.UTF-8", "[Settings]\nMusic = 1\n", "de_DE"},
+                      StartCase{"de_DE.UTF-8", "GAMEDIR:[Settings]\nLanguage =\n", "en_GB"},
+                      StartCase{"de_DE.UTF-8", "GAMEDIR:[Settings]\nMusic = 1\n", "en_GB"},
+                      StartCase{nullptr, "[Settings]\nLanguage = xx_YY\n", "en_GB"}));
+
+TEST_F(LanguageTest, APackWithoutEnglishStartsWithEmptyTexts)
+{
+    WriteZip(Pack(), {{"de_DE.language", Named("Deutsch", "tMenuQUIT", "Beenden")}});
+    fake_.Env["LANG"] = "fr_FR.UTF-8";
+    StartToLoop({"/LOG"});
+    EXPECT_EQ(g_->Language, "en_GB");
+    EXPECT_TRUE(g_->TextCatalogue.empty());
+    EXPECT_EQ(g_->LanguageIndex, 0);
+    const auto lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Load language (en_GB):\t\tFAILED"), lines.end());
+    EXPECT_EQ(fake_.sprite_width(SpriteQuit), 0) << "an empty text is clipped to nothing";
+    EXPECT_EQ(g_->Buttons[4].Width, 0);
+}
+
+TEST_F(LanguageTest, AChangeOfLanguageKeepsTextsTheNewFileLacks)
+{
+    WriteZip(Pack(), {{"en_GB.language", LanguageFile("English", EnglishTexts())},
+                      {"de_DE.language", Named("Deutsch", "tMenuQUIT", "Beenden")}});
+    StartToLoop({"/LOG"});
+    const auto quitX = g_->Buttons[4].X;
+    ApplyLanguageChange(*g_, "de_DE");
+    EXPECT_EQ(TextOf(*g_, "tMenuQUIT"), "Beenden");
+    EXPECT_EQ(TextOf(*g_, "tMenuSTART"), "New Game");
+    EXPECT_NE(g_->Buttons[4].X, quitX) << "re-centred for the new width";
+    EXPECT_EQ(g_->Buttons[4].Width, 7 * 20);
+    EXPECT_EQ(LogLines().back(), "Load language (de_DE):\t\tOK");
+    const auto lines = LogLines().size();
+    ApplyLanguageChange(*g_, "de_DE");
+    EXPECT_EQ(LogLines().size(), lines) << "the same language changes nothing";
+    ApplyLanguageChange(*g_, "zz_ZZ");
+    EXPECT_EQ(g_->Language, "zz_ZZ");
+    EXPECT_EQ(LogLines().back(), "Load language (zz_ZZ):\t\tFAILED");
+    EXPECT_EQ(TextOf(*g_, "tMenuQUIT"), "Beenden");
+}
+
+struct ButtonCase {
+    int Entry;
+    std::int64_t Sprite, X, Y, Width;
+};
+
+class ButtonTableTest : public LanguageTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(ButtonTableTest, EntriesStandWhereTheLayoutPutsThem)
+{
+    const std::int64_t w = GetParam();
+    const std::int64_t h = w * 9 / 16;
+    fake_.Desktop = {w, h};
+    StartToLoop();
+    const std::int64_t mx = (w - 678) / 2;
+    const std::int64_t my = (h - 640) / 2;
+    // The fake draws every character half the font's points wide.
+    const auto line = [](const std::string& text, std::int64_t points) {
+        return static_cast<std::int64_t>(text.size()) * points / 2;
+    };
+    const std::int64_t yes = line("Yes", 20);
+    const std::int64_t no = line("No", 20);
+    const std::int64_t cancel = line("Cancel", 20);
+    const ButtonCase cases[] = {
+        {0, SpriteStart, (w - line("New Game", 40)) / 2, my + 150, line("New Game", 40)},
+        {1, SpriteContinue, (w - line("Continue", 40)) / 2, my + 230, line("Continue", 40)},
+        {2, SpriteSettings, (w - line("Settings", 40)) / 2, my + 310, line("Settings", 40)},
+        {3, SpriteCredits, (w - line("Credits", 40)) / 2, my + 390, line("Credits", 40)},
+        {4, SpriteQuit, (w - line("Quit", 40)) / 2, my + 480, line("Quit", 40)},
+        {5, SpriteOk, (w - 20) / 2, my + 540, 20},
+        {6, SpriteYes, (w - 540) / 2 + 20, my + 300, yes},
+        {7, SpriteNo, (w - 540) / 2 + 540 - no - 20, my + 300, no},
+        {8, 51, mx + 269, my + 230, 20},
+        {9, 53, mx + 569, my + 230, 20},
+        {10, 55, mx + 269, my + 270, 20},
+        {15, SpriteOk, mx + 100, my + 540, 20},
+        {16, SpriteCancel, mx + 678 - cancel - 100, my + 540, cancel},
+    };
+    for (const ButtonCase& c : cases) {
+        const Button& b = g_->Buttons[static_cast<std::size_t>(c.Entry)];
+        EXPECT_EQ(b.Sprite, c.Sprite) << "entry " << c.Entry;
+        EXPECT_EQ(b.X, c.X) << "entry " << c.Entry;
+        EXPECT_EQ(b.Y, c.Y) << "entry " << c.Entry;
+        EXPECT_EQ(b.Width, c.Width) << "entry " << c.Entry;
+    }
+    EXPECT_EQ(fake_.sprite_width(SpriteQuitQuestion), 540);
+    EXPECT_EQ(fake_.sprite_height(SpriteStartQuestion), 80);
+    EXPECT_EQ(fake_.sprite_width(SpriteDimming), w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ButtonTableTest, ::testing::Values(1280, 1920));
+
+TEST_F(LanguageTest, AMenuTextWiderThan500PixelsIsCutThere)
+{
+    auto texts = EnglishTexts();
+    texts["tMenuSTART"] = std::string(40, 'W'); // 800 pixels in the fake
+    WriteZip(Pack(), {{"en_GB.language", LanguageFile("English", texts)}});
+    StartToLoop();
+    EXPECT_EQ(g_->Buttons[0].Width, 500);
+    EXPECT_EQ(fake_.sprite_width(SpriteStart), 500);
+    EXPECT_EQ(g_->Buttons[0].X, (1280 - 500) / 2);
+}
+
+TEST_F(LanguageTest, StripsShowTheRowOfTheCurrentChoice)
+{
+    WriteZip(Pack(), {{"en_GB.language", LanguageFile("English", EnglishTexts())},
+                      {"de_DE.language", Named("Deutsch")},
+                      {"fr_FR.language", Named("Français")}});
+    UseWindowedDisplay("1280x720");
+    StartToLoop();
+    EXPECT_EQ(fake_.Sprites[SpriteLanguageStrip].TexH, 90);
+    EXPECT_EQ(fake_.Sprites[SpriteLanguageStrip].ClipY, 30 * IndexOfLanguage(*g_, "en_GB"));
+    EXPECT_EQ(fake_.Sprites[SpriteLanguageStrip].ClipH, 30);
+    EXPECT_EQ(fake_.Sprites[SpriteDisplayStrip].ClipY, 30);
+    EXPECT_EQ(fake_.Sprites[SpriteSizeStrip].ClipY, 60) << "1280x720 is the third size as text";
+    EXPECT_EQ(fake_.Sprites[SpriteSizeStripGrey].ClipY, 60);
+}
+
+} // namespace
+} // namespace glimmer
