@@ -1,0 +1,245 @@
+// The main menu: hit areas of the five entries, the continue entry's two
+// faces, start with and without a game, the overlay, the full-screen pause.
+
+#include "presentation/Sprites.h"
+#include "support/SceneHelpers.h"
+
+namespace glimmer {
+namespace {
+
+class MenuTest : public SceneFixture {
+protected:
+    // Window display, a game dealt and left for the menu.
+    void MenuOverAGame()
+    {
+        UseWindowedDisplay();
+        StartToLoop();
+        SkipToMenu();
+        ClickEntry(0, 80);
+        ASSERT_EQ(g_->Scene, SceneBoard);
+        Press(KeyEscape);
+        ASSERT_EQ(g_->Scene, SceneMenu);
+    }
+};
+
+struct EntryCase {
+    int Entry;
+    std::int64_t Scene; // where a hit leads
+};
+
+class MenuEntryTest : public MenuTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(MenuEntryTest, HitsJustInsideAndMissesExactlyOnTheEdges)
+{
+    MenuOverAGame();
+    const EntryCase c = GetParam();
+    const Button b = g_->Buttons[static_cast<std::size_t>(c.Entry)];
+    ASSERT_GT(b.Width, 2);
+    const auto board = BoardSnapshot();
+    const std::int64_t midX = b.X + b.Width / 2;
+    const std::int64_t midY = b.Y + 40;
+    const std::pair<std::int64_t, std::int64_t> edges[] = {
+        {b.X, midY}, {b.X + b.Width, midY}, {midX, b.Y}, {midX, b.Y + 80}};
+    for (const auto& [x, y] : edges) {
+        ClickAt(x, y);
+        EXPECT_EQ(g_->Scene, SceneMenu) << "edge (" << x << "," << y << ")";
+    }
+    const std::pair<std::int64_t, std::int64_t> corners[] = {{b.X + 1, b.Y + 1}, {b.X + b.Width - 1, b.Y + 79}};
+    for (const auto& [x, y] : corners) {
+        ClickAt(x, y);
+        EXPECT_EQ(g_->Scene, c.Scene) << "inside (" << x << "," << y << ")";
+        Press(KeyEscape);
+        ASSERT_EQ(g_->Scene, SceneMenu);
+    }
+    EXPECT_EQ(BoardSnapshot(), board) << "no entry touched the game";
+    EXPECT_EQ(g_->QuitRequested, 0);
+}
+
+// With a game in progress.
+INSTANTIATE_TEST_SUITE_P(Entries, MenuEntryTest,
+                         ::testing::Values(EntryCase{0, SceneStartQuestion}, EntryCase{1, SceneBoard},
+                                           EntryCase{2, SceneSettings}, EntryCase{3, SceneCredits},
+                                           EntryCase{4, SceneQuitQuestion}));
+
+TEST_F(MenuTest, ClicksBetweenEntriesAndOnThePanelDoNothing)
+{
+    MenuOverAGame();
+    const std::int64_t mid = g_->ScreenWidth / 2;
+    for (const std::int64_t y : {My() + 5, My() + 470, My() + 475, My() + 600}) {
+        ClickAt(mid, y);
+        EXPECT_EQ(g_->Scene, SceneMenu) << "y " << y;
+    }
+    ClickAt(Mx() + 10, g_->Buttons[2].Y + 40);
+    EXPECT_EQ(g_->Scene, SceneMenu) << "left of the settings text";
+}
+
+TEST_F(MenuTest, BeforeTheFirstDealContinueIsGreyAndDoesNothing)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    Pass();
+    const DrawCall grey{"draw", SpriteContinueGrey, (g_->ScreenWidth - Width(SpriteContinueGrey)) / 2, My() + 230,
+                        255};
+    const auto overlay = Overlay();
+    EXPECT_NE(std::find(overlay.begin(), overlay.end(), grey), overlay.end());
+    EXPECT_TRUE(std::none_of(overlay.begin(), overlay.end(),
+                             [](const DrawCall& call) { return call.Sprite == SpriteContinue; }));
+    const auto board = BoardSnapshot();
+    ClickEntry(1, 80);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(g_->GameStarted, 0);
+    EXPECT_EQ(BoardSnapshot(), board);
+}
+
+TEST_F(MenuTest, DuringAGameContinueIsWhiteAndReturnsToTheUntouchedBoard)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    ClickEntry(0, 80);
+    const BoardCell& cell = g_->Board[2][3];
+    ClickAt(cell.X + g_->CardSize / 2, cell.Y + g_->CardSize / 2);
+    ASSERT_EQ(g_->TurnedCount, 1);
+    fake_.Events.push_back(EventRightClick);
+    Pass();
+    ASSERT_EQ(g_->Scene, SceneMenu);
+    Pass();
+    const DrawCall white{"draw", SpriteContinue, (g_->ScreenWidth - Width(SpriteContinue)) / 2, My() + 230, 255};
+    const auto overlay = Overlay();
+    EXPECT_NE(std::find(overlay.begin(), overlay.end(), white), overlay.end());
+    EXPECT_TRUE(std::none_of(overlay.begin(), overlay.end(),
+                             [](const DrawCall& call) { return call.Sprite == SpriteContinueGrey; }));
+    const auto board = BoardSnapshot();
+    ClickEntry(1, 80);
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    EXPECT_EQ(BoardSnapshot(), board);
+    EXPECT_EQ(g_->TurnedCount, 1);
+    EXPECT_EQ(g_->Board[2][3].State, CellFaceUp);
+}
+
+TEST_F(MenuTest, StartDealsAtOnceWithoutAGameAndAsksWithOne)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    const auto startUpBoard = BoardSnapshot();
+    ClickEntry(0, 80);
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    EXPECT_EQ(g_->GameStarted, 1);
+    EXPECT_EQ(FaceDownCount(), 48);
+    EXPECT_NE(BoardSnapshot(), startUpBoard) << "the deal shuffles";
+    MatchOnePair();
+    Press(KeyEscape);
+    const auto game = BoardSnapshot();
+    ClickEntry(0, 80);
+    EXPECT_EQ(g_->Scene, SceneStartQuestion);
+    EXPECT_EQ(BoardSnapshot(), game);
+    EXPECT_EQ(g_->CardsLeft, 46);
+}
+
+TEST_F(MenuTest, AfterAFinishedGameContinueIsGreyAgainAndStartDealsAtOnce)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    ClickEntry(0, 80);
+    FinishGame();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickAt(10, 10);
+    ASSERT_EQ(g_->Scene, SceneMenu);
+    Pass();
+    const auto overlay = Overlay();
+    ASSERT_GE(overlay.size(), 5u);
+    EXPECT_EQ(overlay[4].Sprite, SpriteContinueGrey);
+    ClickEntry(1, 80);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    ClickEntry(0, 80);
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    EXPECT_EQ(FaceDownCount(), 48);
+    EXPECT_EQ(g_->CardsLeft, 48);
+}
+
+TEST_F(MenuTest, OverlayDimsThenShadowThenPanelThenTheFiveTexts)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    Pass();
+    const std::int64_t w = g_->ScreenWidth;
+    const std::int64_t mx = Mx();
+    const std::int64_t my = My();
+    ASSERT_EQ(mx, (1280 - 678) / 2);
+    ASSERT_EQ(my, (720 - 640) / 2);
+    const auto centred = [this, w](int sprite) { return (w - Width(sprite)) / 2; };
+    const std::vector<DrawCall> expected = {
+        {"blend", SpriteDimming, 0, 0, 128},
+        {"blend", SpriteMenuShadow, mx + 3, my + 3, 128},
+        {"blend", SpriteMenu, mx, my, 255},
+        {"draw", SpriteStart, centred(SpriteStart), my + 150, 255},
+        {"draw", SpriteContinueGrey, centred(SpriteContinueGrey), my + 230, 255},
+        {"draw", SpriteSettings, centred(SpriteSettings), my + 310, 255},
+        {"draw", SpriteCredits, centred(SpriteCredits), my + 390, 255},
+        {"draw", SpriteQuit, centred(SpriteQuit), my + 480, 255},
+    };
+    EXPECT_EQ(Overlay(), expected);
+    const auto& frame = fake_.LastFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_EQ(frame.front(), (DrawCall{"draw", SpriteBackground, 0, 0, 255})) << "the board lies under the overlay";
+}
+
+class MenuPauseTest : public MenuTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(MenuPauseTest, FullScreenPausesOnceForEachPassAnEntryIsHeld)
+{
+    StartToLoop();
+    SkipToMenu();
+    const EntryCase c = GetParam();
+    const auto [x, y] = Centre(c.Entry, 80);
+    fake_.MouseX = x;
+    fake_.MouseY = y;
+    const auto before = SleepCount();
+    fake_.LeftHeld = true;
+    Pass();
+    fake_.LeftHeld = false;
+    ASSERT_EQ(SleepCount(), before + 1);
+    EXPECT_EQ(fake_.Sleeps.back(), 100);
+    EXPECT_EQ(g_->Scene, c.Scene);
+}
+
+// Without a game: start deals at once, and the grey continue pauses but does nothing.
+INSTANTIATE_TEST_SUITE_P(Entries, MenuPauseTest,
+                         ::testing::Values(EntryCase{0, SceneBoard}, EntryCase{1, SceneMenu},
+                                           EntryCase{2, SceneSettings}, EntryCase{3, SceneCredits},
+                                           EntryCase{4, SceneQuitQuestion}));
+
+TEST_F(MenuTest, FullScreenMissDoesNotPause)
+{
+    StartToLoop();
+    SkipToMenu();
+    const auto before = SleepCount();
+    fake_.MouseX = g_->Buttons[2].X;
+    fake_.MouseY = g_->Buttons[2].Y + 40;
+    fake_.LeftHeld = true;
+    Pass(3);
+    fake_.LeftHeld = false;
+    EXPECT_EQ(SleepCount(), before);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+}
+
+TEST_F(MenuTest, WindowClicksDoNotPause)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    const auto before = SleepCount();
+    for (const int entry : {0, 2, 3, 4}) {
+        ClickEntry(entry, 80);
+        EXPECT_NE(g_->Scene, SceneMenu) << "entry " << entry;
+        Press(KeyEscape);
+    }
+    EXPECT_EQ(SleepCount(), before);
+}
+
+} // namespace
+} // namespace glimmer

@@ -1,0 +1,158 @@
+#include "support/SceneHelpers.h"
+
+#include "presentation/Sprites.h"
+
+#include <filesystem>
+
+namespace glimmer {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> MarkedTexts(const std::string& mark)
+{
+    auto texts = EnglishTexts();
+    for (auto& [key, value] : texts) {
+        value = mark + " " + value;
+    }
+    return texts;
+}
+
+void SceneFixture::ClickAt(std::int64_t x, std::int64_t y)
+{
+    if (g_->GameScreen == 0) {
+        fake_.MouseX = x;
+        fake_.MouseY = y;
+        fake_.LeftHeld = true;
+        Pass();
+        fake_.LeftHeld = false;
+        return;
+    }
+    WindowClick(x, y);
+    Pass();
+}
+
+void SceneFixture::ClickEntry(int entry, std::int64_t height)
+{
+    const auto [x, y] = Centre(entry, height);
+    ClickAt(x, y);
+}
+
+void SceneFixture::Press(int key)
+{
+    fake_.ReleaseKey(key);
+    Pass();
+}
+
+std::vector<DrawCall> SceneFixture::Overlay() const
+{
+    const auto& frame = fake_.LastFrame();
+    auto first = frame.begin();
+    while (first != frame.end() && first->Sprite != SpriteDimming) {
+        ++first;
+    }
+    std::vector<DrawCall> overlay(first, frame.end());
+    if (!overlay.empty() && overlay.back().Sprite == SpritePointer) {
+        overlay.pop_back();
+    }
+    return overlay;
+}
+
+std::int64_t SceneFixture::Width(int sprite) const
+{
+    const auto found = fake_.Sprites.find(sprite);
+    return found == fake_.Sprites.end() ? 0 : found->second.DrawW;
+}
+
+std::int64_t SceneFixture::Mx() const
+{
+    return (g_->ScreenWidth - Width(SpriteMenu)) / 2;
+}
+
+std::int64_t SceneFixture::My() const
+{
+    const auto found = fake_.Sprites.find(SpriteMenu);
+    const std::int64_t h = found == fake_.Sprites.end() ? 0 : found->second.DrawH;
+    return (g_->ScreenHeight - h) / 2;
+}
+
+std::vector<std::pair<std::int64_t, int>> SceneFixture::BoardSnapshot() const
+{
+    std::vector<std::pair<std::int64_t, int>> cells;
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int column = 0; column < BoardColumns; ++column) {
+            const BoardCell& cell = g_->Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            cells.emplace_back(cell.Card, cell.State);
+        }
+    }
+    return cells;
+}
+
+std::int64_t SceneFixture::FaceDownCount() const
+{
+    std::int64_t count = 0;
+    for (const auto& [card, state] : BoardSnapshot()) {
+        count += state == CellFaceDown ? 1 : 0;
+    }
+    return count;
+}
+
+void SceneFixture::MatchOnePair()
+{
+    ASSERT_EQ(g_->Scene, SceneBoard);
+    const BoardCell* first = nullptr;
+    const BoardCell* second = nullptr;
+    for (const auto& column : g_->Board) {
+        for (const BoardCell& cell : column) {
+            if (cell.State != CellFaceDown) {
+                continue;
+            }
+            if (first == nullptr) {
+                first = &cell;
+            } else if (second == nullptr && cell.Card == first->Card) {
+                second = &cell;
+            }
+        }
+    }
+    ASSERT_NE(second, nullptr);
+    const std::int64_t half = g_->CardSize / 2;
+    ClickAt(first->X + half, first->Y + half);
+    ClickAt(second->X + half, second->Y + half);
+    for (int pass = 0; pass < 200 && g_->TurnedCount != 0; ++pass) {
+        Pass();
+    }
+    ASSERT_EQ(g_->TurnedCount, 0);
+}
+
+void SceneFixture::FinishGame()
+{
+    for (int pair = 0; pair < 24; ++pair) {
+        MatchOnePair();
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    ASSERT_EQ(g_->Scene, SceneWellDone);
+}
+
+std::string SceneFixture::PrefsPath() const
+{
+    return home_ + "/.Quillfen/Glimmerdeck/Glimmerdeck.prefs";
+}
+
+void SceneFixture::WritePrefs(const std::string& settings)
+{
+    fs::create_directories(home_ + "/.Quillfen/Glimmerdeck");
+    WriteFile(PrefsPath(), "[Settings]\n" + settings);
+}
+
+void SceneFixture::WriteLanguages(const std::vector<std::pair<std::string, std::string>>& codesAndNames)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [code, name] : codesAndNames) {
+        const auto texts = code == "en_GB" ? EnglishTexts() : MarkedTexts(code);
+        entries.emplace_back(code + ".language", LanguageFile(name, texts));
+    }
+    WriteZip(gameDir_ + "GlimmerdeckLanguages.zelk", entries);
+}
+
+} // namespace glimmer

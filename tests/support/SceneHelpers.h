@@ -1,0 +1,47 @@
+#pragma once
+// What the scene tests of the menus and dialogs share: a click as either
+// display takes it, the overlay of the last frame, the panel corner, a
+// snapshot of the board, and game folders with more languages.
+
+#include "support/GameFixture.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace glimmer {
+
+// The English texts with every value marked, so each language measures differently.
+std::map<std::string, std::string> MarkedTexts(const std::string& mark);
+
+class SceneFixture : public GameFixture {
+protected:
+    // A window click, or in full screen the left button held for one pass.
+    void ClickAt(std::int64_t x, std::int64_t y);
+    // A click on the centre of a button entry of the given hit height.
+    void ClickEntry(int entry, std::int64_t height);
+    // A key released, handled in the next pass.
+    void Press(int key);
+    // The last frame from the dimming layer on, without the pointer.
+    std::vector<DrawCall> Overlay() const;
+    // Drawn width of a sprite.
+    std::int64_t Width(int sprite) const;
+    std::int64_t Mx() const;
+    std::int64_t My() const;
+    // Card and state of every cell, row by row.
+    std::vector<std::pair<std::int64_t, int>> BoardSnapshot() const;
+    std::int64_t FaceDownCount() const;
+    // Turns two cells of one face and lets them fade off the board.
+    void MatchOnePair();
+    // Matches every pair; the game ends in the well-done scene.
+    void FinishGame();
+    std::string PrefsPath() const;
+    // The user's preferences file, before the start.
+    void WritePrefs(const std::string& settings);
+    // A language pack of code -> name, each with its own marked texts ("" for English).
+    void WriteLanguages(const std::vector<std::pair<std::string, std::string>>& codesAndNames);
+    std::size_t SleepCount() const { return fake_.Sleeps.size(); }
+};
+
+} // namespace glimmer
