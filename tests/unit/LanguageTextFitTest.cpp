@@ -130,9 +130,8 @@ private:
     PangoContext* context_ = nullptr;
 };
 
-// One measurer for the whole run, as building a font map is the slow part.
-// At the end it lets fontconfig go as well, so the leak checker of the
-// sanitizer build finds nothing left behind.
+// One measurer for the whole run, as building a font map is the slow part;
+// freed before the leak checker of the sanitizer build looks.
 class FontEnvironment : public ::testing::Environment {
 public:
     const TextMeasure& Measurer() {
@@ -140,10 +139,7 @@ public:
             measure_ = std::make_unique<TextMeasure>();
         return *measure_;
     }
-    void TearDown() override {
-        measure_.reset();
-        FcFini();
-    }
+    void TearDown() override { measure_.reset(); }
 
 private:
     std::unique_ptr<TextMeasure> measure_;
@@ -227,3 +223,11 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTextFit, ::testing::ValuesIn(LanguageC
 
 } // namespace
 } // namespace glimmer::testing
+
+// Pango has fontconfig load its default configuration on a thread of its own,
+// even though the measurer brings its own configuration, and fontconfig loses
+// a few hundred bytes while parsing it (it can only be torn down with FcFini,
+// which is unsafe while that thread may still run). Its frames carry no frame
+// pointers, so the leak checker's stacks end inside the library: the
+// suppression can name only the library.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
