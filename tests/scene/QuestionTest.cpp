@@ -1,0 +1,230 @@
+// The two questions: YES and NO of the start and quit questions, Escape, the
+// shared places of the buttons, and the overlay.
+
+#include "presentation/Sprites.h"
+#include "support/SceneHelpers.h"
+
+#include <filesystem>
+
+namespace glimmer {
+namespace {
+
+class QuestionTest : public SceneFixture {
+protected:
+    // A game with one pair matched and one card turned, then the start question.
+    void StartQuestionOverAGame(bool fullScreen)
+    {
+        if (!fullScreen) {
+            UseWindowedDisplay();
+        }
+        StartToLoop();
+        SkipToMenu();
+        ClickEntry(0, 80);
+        MatchOnePair();
+        const BoardCell* down = nullptr;
+        for (const auto& column : g_->Board) {
+            for (const BoardCell& cell : column) {
+                down = down == nullptr && cell.State == CellFaceDown ? &cell : down;
+            }
+        }
+        ASSERT_NE(down, nullptr);
+        ClickAt(down->X + g_->CardSize / 2, down->Y + g_->CardSize / 2);
+        ASSERT_EQ(g_->TurnedCount, 1);
+        Press(KeyEscape);
+        ClickEntry(0, 80);
+        ASSERT_EQ(g_->Scene, SceneStartQuestion);
+    }
+};
+
+class DisplayQuestionTest : public QuestionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DisplayQuestionTest, YesDealsAFreshBoard)
+{
+    const bool fullScreen = GetParam();
+    StartQuestionOverAGame(fullScreen);
+    const auto game = BoardSnapshot();
+    const auto before = SleepCount();
+    ClickEntry(6, 40);
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    EXPECT_EQ(FaceDownCount(), 48);
+    EXPECT_EQ(g_->TurnedCount, 0);
+    EXPECT_EQ(g_->CardsLeft, 48);
+    EXPECT_EQ(g_->GameStarted, 1);
+    EXPECT_NE(BoardSnapshot(), game);
+    ASSERT_EQ(SleepCount(), before + (fullScreen ? 1 : 0));
+    if (fullScreen) {
+        EXPECT_EQ(fake_.Sleeps.back(), 100);
+    }
+}
+
+TEST_P(DisplayQuestionTest, NoReturnsToTheMenuWithTheGameUntouched)
+{
+    const bool fullScreen = GetParam();
+    StartQuestionOverAGame(fullScreen);
+    const auto game = BoardSnapshot();
+    const auto before = SleepCount();
+    ClickEntry(7, 40);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(SleepCount(), before + (fullScreen ? 1 : 0));
+    EXPECT_EQ(BoardSnapshot(), game);
+    EXPECT_EQ(g_->TurnedCount, 1);
+    EXPECT_EQ(g_->CardsLeft, 46);
+    ClickEntry(1, 80);
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    EXPECT_EQ(BoardSnapshot(), game);
+}
+
+TEST_P(DisplayQuestionTest, EscapeReturnsToTheMenuWithTheGameUntouchedAndWithoutAPause)
+{
+    StartQuestionOverAGame(GetParam());
+    const auto game = BoardSnapshot();
+    const auto before = SleepCount();
+    Press(KeyEscape);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(SleepCount(), before);
+    EXPECT_EQ(BoardSnapshot(), game);
+    EXPECT_EQ(g_->TurnedCount, 1);
+    EXPECT_EQ(g_->QuitRequested, 0);
+}
+
+TEST_P(DisplayQuestionTest, QuitYesEndsWithoutAPauseAndTheQuitWritesThePreferences)
+{
+    const bool fullScreen = GetParam();
+    if (!fullScreen) {
+        UseWindowedDisplay("1024x768");
+    }
+    StartToLoop();
+    SkipToMenu();
+    Press('m'); // a setting that differs from the default, to see it saved
+    ClickEntry(4, 80);
+    ASSERT_EQ(g_->Scene, SceneQuitQuestion);
+    if (fullScreen) {
+        ASSERT_FALSE(std::filesystem::exists(PrefsPath()));
+    }
+    const auto before = SleepCount();
+    ClickEntry(6, 40);
+    EXPECT_EQ(g_->QuitRequested, 1);
+    EXPECT_EQ(SleepCount(), before);
+    EXPECT_TRUE(Quit());
+    const std::string prefs = ReadFile(PrefsPath());
+    EXPECT_NE(prefs.find("Music = 0\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find(fullScreen ? "GameScreen = 0\n" : "GameScreen = 1\n"), std::string::npos) << prefs;
+}
+
+TEST_P(DisplayQuestionTest, QuitNoAndEscapeReturnToTheMenu)
+{
+    const bool fullScreen = GetParam();
+    if (!fullScreen) {
+        UseWindowedDisplay();
+    }
+    StartToLoop();
+    SkipToMenu();
+    ClickEntry(4, 80);
+    const auto before = SleepCount();
+    ClickEntry(7, 40);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(SleepCount(), before + (fullScreen ? 1 : 0));
+    ClickEntry(4, 80);
+    ASSERT_EQ(g_->Scene, SceneQuitQuestion);
+    Press(KeyEscape);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(g_->QuitRequested, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, DisplayQuestionTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FullScreen" : "Window"; });
+
+TEST_F(QuestionTest, EdgesOfYesAndNoAndTheGapBetweenDoNothing)
+{
+    StartQuestionOverAGame(false);
+    const auto game = BoardSnapshot();
+    const Button yes = g_->Buttons[6];
+    const Button no = g_->Buttons[7];
+    ASSERT_LT(yes.X + yes.Width, no.X);
+    const std::pair<std::int64_t, std::int64_t> misses[] = {
+        {yes.X, yes.Y + 20},           {yes.X + yes.Width, yes.Y + 20}, {yes.X + 5, yes.Y},
+        {yes.X + 5, yes.Y + 40},       {no.X, no.Y + 20},               {no.X + no.Width, no.Y + 20},
+        {no.X + 5, no.Y},              {no.X + 5, no.Y + 40},           {(yes.X + yes.Width + no.X) / 2, yes.Y + 20},
+    };
+    for (const auto& [x, y] : misses) {
+        ClickAt(x, y);
+        EXPECT_EQ(g_->Scene, SceneStartQuestion) << "(" << x << "," << y << ")";
+    }
+    EXPECT_EQ(BoardSnapshot(), game);
+    ClickAt(no.X + no.Width - 1, no.Y + 39);
+    EXPECT_EQ(g_->Scene, SceneMenu) << "just inside NO";
+}
+
+TEST_F(QuestionTest, YesAndNoStandAtTheSamePlacesInBothQuestions)
+{
+    // A start question far shorter than the quit question.
+    auto texts = EnglishTexts();
+    texts["tQuestionsSTART"] = "New?";
+    WriteZip(gameDir_ + "GlimmerdeckLanguages.zelk", {{"en_GB.language", LanguageFile("English", texts)}});
+    StartQuestionOverAGame(false);
+    const auto buttonsOf = [this]() {
+        Pass();
+        std::vector<DrawCall> buttons;
+        for (const DrawCall& call : Overlay()) {
+            if (call.Sprite == SpriteYes || call.Sprite == SpriteNo) {
+                buttons.push_back(call);
+            }
+        }
+        return buttons;
+    };
+    const auto inStart = buttonsOf();
+    Press(KeyEscape);
+    ClickEntry(4, 80);
+    ASSERT_EQ(g_->Scene, SceneQuitQuestion);
+    const auto inQuit = buttonsOf();
+    const std::int64_t questionX = (g_->ScreenWidth - 540) / 2;
+    const std::vector<DrawCall> expected = {
+        {"draw", SpriteYes, questionX + 20, My() + 300, 255},
+        {"draw", SpriteNo, questionX + 540 - Width(SpriteNo) - 20, My() + 300, 255},
+    };
+    EXPECT_EQ(inStart, expected);
+    EXPECT_EQ(inQuit, expected);
+    EXPECT_EQ(g_->Buttons[6].X, expected[0].X);
+    EXPECT_EQ(g_->Buttons[7].X, expected[1].X);
+}
+
+class QuestionOverlayTest : public QuestionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuestionOverlayTest, PanelTitleBarQuestionThenYesAndNo)
+{
+    const bool start = GetParam();
+    fake_.Desktop = {1920, 1080};
+    UseWindowedDisplay("1920x1080");
+    StartToLoop();
+    SkipToMenu();
+    if (start) {
+        ClickEntry(0, 80);
+        Press(KeyEscape);
+    }
+    ClickEntry(start ? 0 : 4, 80);
+    ASSERT_EQ(g_->Scene, start ? SceneStartQuestion : SceneQuitQuestion);
+    Pass();
+    const std::int64_t w = g_->ScreenWidth;
+    const std::int64_t mx = Mx();
+    const std::int64_t my = My();
+    ASSERT_EQ(my, (1080 - 640) / 2);
+    const int title = start ? SpriteStart : SpriteQuit;
+    const int question = start ? SpriteStartQuestion : SpriteQuitQuestion;
+    const std::vector<DrawCall> expected = {
+        {"blend", SpriteDimming, 0, 0, 128},
+        {"blend", SpriteMenuShadow, mx + 3, my + 3, 128},
+        {"blend", SpriteMenu, mx, my, 255},
+        {"draw", title, (w - Width(title)) / 2, my + 140, 255},
+        {"draw", SpriteGradient, (w - Width(SpriteGradient)) / 2, my + 216, 255},
+        {"draw", question, (w - 540) / 2, my + 220, 255},
+        {"draw", SpriteYes, (w - 540) / 2 + 20, my + 300, 255},
+        {"draw", SpriteNo, (w - 540) / 2 + 540 - Width(SpriteNo) - 20, my + 300, 255},
+    };
+    EXPECT_EQ(Overlay(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, QuestionOverlayTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Start" : "Quit"; });
+
+} // namespace
+} // namespace glimmer
