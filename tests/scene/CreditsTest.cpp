@@ -1,0 +1,119 @@
+// The credits screen: its overlay, OK back to the menu, and nothing else.
+
+#include "presentation/Sprites.h"
+#include "support/SceneHelpers.h"
+
+namespace glimmer {
+namespace {
+
+class CreditsTest : public SceneFixture {
+protected:
+    void OpenCredits(bool fullScreen)
+    {
+        if (!fullScreen) {
+            UseWindowedDisplay();
+        }
+        StartToLoop();
+        SkipToMenu();
+        ClickEntry(3, 80);
+        ASSERT_EQ(g_->Scene, SceneCredits);
+    }
+};
+
+TEST_F(CreditsTest, OverlayPanelTitleBarBodyThenOk)
+{
+    fake_.Desktop = {1920, 1080};
+    StartToLoop();
+    SkipToMenu();
+    ClickEntry(3, 80);
+    ASSERT_EQ(g_->Scene, SceneCredits);
+    Pass();
+    const std::int64_t w = 1920;
+    const std::int64_t mx = Mx();
+    const std::int64_t my = My();
+    ASSERT_EQ(mx, (1920 - 678) / 2);
+    ASSERT_EQ(my, (1080 - 640) / 2);
+    const std::vector<DrawCall> expected = {
+        {"blend", SpriteDimming, 0, 0, 128},
+        {"blend", SpriteMenuShadow, mx + 3, my + 3, 128},
+        {"blend", SpriteMenu, mx, my, 255},
+        {"draw", SpriteCredits, (w - Width(SpriteCredits)) / 2, my + 140, 255},
+        {"draw", SpriteGradient, (w - Width(SpriteGradient)) / 2, my + 216, 255},
+        {"draw", SpriteCreditsBody, mx + 74, my + 220, 255},
+        {"draw", SpriteOk, (w - Width(SpriteOk)) / 2, my + 540, 255},
+    };
+    EXPECT_EQ(Overlay(), expected);
+    EXPECT_EQ(Width(SpriteCreditsBody), 530);
+    // Full screen: the pointer still goes over everything.
+    EXPECT_EQ(fake_.LastFrame().back().Sprite, SpritePointer);
+}
+
+class CreditsOkTest : public CreditsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CreditsOkTest, OkReturnsToTheMenuPausingOnlyInFullScreen)
+{
+    const bool fullScreen = GetParam();
+    OpenCredits(fullScreen);
+    const auto before = SleepCount();
+    const Button ok = g_->Buttons[5];
+    ClickAt(ok.X + 1, ok.Y + 39);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    ASSERT_EQ(SleepCount(), before + (fullScreen ? 1 : 0));
+    if (fullScreen) {
+        EXPECT_EQ(fake_.Sleeps.back(), 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, CreditsOkTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FullScreen" : "Window"; });
+
+TEST_F(CreditsTest, OtherClicksDoNothing)
+{
+    OpenCredits(false);
+    const Button ok = g_->Buttons[5];
+    const auto [settingsOkX, settingsOkY] = Centre(15, 40);
+    ASSERT_LE(settingsOkX, ok.X) << "the settings' OK stands elsewhere";
+    const std::pair<std::int64_t, std::int64_t> clicks[] = {
+        {ok.X, ok.Y + 20},
+        {ok.X + ok.Width, ok.Y + 20},
+        {ok.X + ok.Width / 2, ok.Y},
+        {ok.X + ok.Width / 2, ok.Y + 40},
+        {settingsOkX, settingsOkY},
+        {Mx() + 339, My() + 300},
+        {g_->ScreenWidth / 2, My() + 150}, // where the menu's start entry lies
+        {5, 5},
+    };
+    for (const auto& [x, y] : clicks) {
+        ClickAt(x, y);
+        EXPECT_EQ(g_->Scene, SceneCredits) << "(" << x << "," << y << ")";
+    }
+    fake_.Events.push_back(EventRightClick);
+    Press(KeySpace);
+    EXPECT_EQ(g_->Scene, SceneCredits) << "neither the right button nor Space leaves";
+}
+
+TEST_F(CreditsTest, FullScreenMissesDoNotPause)
+{
+    OpenCredits(true);
+    const auto before = SleepCount();
+    fake_.MouseX = g_->Buttons[5].X;
+    fake_.MouseY = g_->Buttons[5].Y + 20;
+    fake_.LeftHeld = true;
+    Pass(3);
+    fake_.LeftHeld = false;
+    EXPECT_EQ(SleepCount(), before);
+    EXPECT_EQ(g_->Scene, SceneCredits);
+}
+
+TEST_F(CreditsTest, EscapeReturnsToTheMenu)
+{
+    OpenCredits(true);
+    const auto before = SleepCount();
+    Press(KeyEscape);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(SleepCount(), before);
+    EXPECT_EQ(g_->QuitRequested, 0);
+}
+
+} // namespace
+} // namespace glimmer
