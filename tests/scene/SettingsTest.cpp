@@ -1,0 +1,619 @@
+// The settings screen: what it shows when opened, the language arrows, the
+// music box, OK, CANCEL and Escape, the full-screen pauses, and the display
+// kind and window size controls with the reopening of the screen.
+
+#include "i18n/Catalogue.h"
+#include "presentation/ScreenModes.h"
+#include "presentation/Sprites.h"
+#include "support/SceneHelpers.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace glimmer {
+namespace {
+
+constexpr int OkEntry = 15;
+constexpr int CancelEntry = 16;
+constexpr int PreviousLanguage = 8;
+constexpr int NextLanguage = 9;
+constexpr int MusicBox = 10;
+constexpr int PreviousKind = 11;
+constexpr int NextKind = 12;
+constexpr int PreviousSize = 13;
+constexpr int NextSize = 14;
+
+std::int64_t HitHeight(int entry)
+{
+    return entry == OkEntry || entry == CancelEntry ? 40 : 20;
+}
+
+class SettingsTest : public SceneFixture {
+protected:
+    void ThreeLanguages() { WriteLanguages({{"en_GB", "English"}, {"de_DE", "Deutsch"}, {"fr_FR", "Francais"}}); }
+    void StartInMenu(std::vector<std::string> arguments = {})
+    {
+        StartToLoop(std::move(arguments));
+        SkipToMenu();
+    }
+    void OpenSettings()
+    {
+        ClickEntry(2, 80);
+        ASSERT_EQ(g_->Scene, SceneSettings);
+    }
+    void Click(int entry) { ClickEntry(entry, HitHeight(entry)); }
+    std::int64_t RowOf(const std::string& code) const
+    {
+        const auto& rows = g_->LanguageRows.Rows;
+        const auto found =
+            std::find_if(rows.begin(), rows.end(), [&code](const LanguageRow& row) { return row.Code == code; });
+        return found == rows.end() ? -1 : found - rows.begin();
+    }
+    std::int64_t ClipRow(int strip) const { return fake_.Sprites.at(strip).ClipY / 30; }
+    // Moves the pending language with the arrows until it stands on row.
+    void MoveLanguageTo(std::int64_t row)
+    {
+        for (int step = 0; step < 5 && g_->LanguageIndex != row; ++step) {
+            Click(g_->LanguageIndex < row ? NextLanguage : PreviousLanguage);
+        }
+        ASSERT_EQ(g_->LanguageIndex, row);
+    }
+    // A row other than that of the current language.
+    std::int64_t OtherRow() const { return RowOf(g_->Language) == 0 ? 2 : 0; }
+    bool Drawn(const DrawCall& call) const
+    {
+        const auto overlay = Overlay();
+        return std::find(overlay.begin(), overlay.end(), call) != overlay.end();
+    }
+    bool DrawnSprite(int sprite) const
+    {
+        const auto overlay = Overlay();
+        return std::any_of(overlay.begin(), overlay.end(), [sprite](const DrawCall& c) { return c.Sprite == sprite; });
+    }
+    std::int64_t Count(const std::string& line) const
+    {
+        const auto lines = LogLines();
+        return std::count(lines.begin(), lines.end(), line);
+    }
+};
+
+// --- Opening -------------------------------------------------------------------
+
+TEST_F(SettingsTest, OverlayShowsTheCurrentValuesInItsOrder)
+{
+    UseWindowedDisplay();
+    StartInMenu();
+    OpenSettings();
+    Pass();
+    const std::int64_t w = g_->ScreenWidth;
+    const std::int64_t mx = Mx();
+    const std::int64_t my = My();
+    const std::vector<DrawCall> expected = {
+        {"blend", SpriteDimming, 0, 0, 128},
+        {"blend", SpriteMenuShadow, mx + 3, my + 3, 128},
+        {"blend", SpriteMenu, mx, my, 255},
+        {"draw", SpriteSettings, (w - Width(SpriteSettings)) / 2, my + 140, 255},
+        {"draw", SpriteGradient, (w - Width(SpriteGradient)) / 2, my + 216, 255},
+        {"draw", SpriteSettingsBody, mx + 74, my + 220, 255},
+        {"draw", SpriteOk, mx + 100, my + 540, 255},
+        {"draw", SpriteCancel, mx + 678 - Width(SpriteCancel) - 100, my + 540, 255},
+        {"draw", SpriteLanguageStrip, mx + 294, my + 230, 255},
+        // One language: both arrows greyed.
+        {"draw", SpriteLeftOff, mx + 274, my + 235, 255},
+        {"draw", SpriteRightOff, mx + 574, my + 235, 255},
+        {"draw", SpriteBoxTicked, mx + 274, my + 275, 255},
+    };
+    const auto overlay = Overlay();
+    ASSERT_GE(overlay.size(), expected.size());
+    EXPECT_EQ(std::vector<DrawCall>(overlay.begin(), overlay.begin() + static_cast<long>(expected.size())), expected);
+    const auto& strip = fake_.Sprites.at(SpriteLanguageStrip);
+    EXPECT_EQ(strip.ClipY, 0);
+    EXPECT_EQ(strip.ClipW, 280);
+    EXPECT_EQ(strip.ClipH, 30);
+}
+
+TEST_F(SettingsTest, MusicOffShowsTheEmptyBox)
+{
+    WritePrefs("Music = 0\nGameScreen = 1\n");
+    StartInMenu();
+    OpenSettings();
+    Pass();
+    EXPECT_TRUE(Drawn({"draw", SpriteBox, Mx() + 274, My() + 275, 255}));
+    EXPECT_FALSE(DrawnSprite(SpriteBoxTicked));
+    EXPECT_EQ(g_->PendingMusic, 0);
+}
+
+class OpenLanguageTest : public SettingsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OpenLanguageTest, TheStripShowsTheCurrentRowAndTheEndsAreGreyed)
+{
+    ThreeLanguages();
+    WritePrefs(std::string("Language = ") + GetParam() + "\nGameScreen = 1\n");
+    StartInMenu();
+    ASSERT_EQ(g_->Language, GetParam());
+    OpenSettings();
+    Pass();
+    const std::int64_t row = RowOf(GetParam());
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(fake_.Sprites.at(SpriteLanguageStrip).TexH, 90);
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), row);
+    EXPECT_EQ(g_->LanguageIndex, row);
+    EXPECT_EQ(g_->PendingLanguage, GetParam());
+    EXPECT_EQ(DrawnSprite(SpriteLeftOff), row == 0);
+    EXPECT_EQ(DrawnSprite(SpriteRightOff), row == 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OpenLanguageTest, ::testing::Values("en_GB", "de_DE", "fr_FR"));
+
+// --- Language arrows, CANCEL, Escape, OK -------------------------------------------
+
+TEST_F(SettingsTest, WithOneLanguageTheArrowsDoNothing)
+{
+    StartInMenu();
+    OpenSettings();
+    const auto before = SleepCount();
+    Click(PreviousLanguage);
+    Click(NextLanguage);
+    EXPECT_EQ(g_->PendingLanguage, "en_GB");
+    EXPECT_EQ(g_->LanguageIndex, 0);
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), 0);
+    EXPECT_EQ(SleepCount(), before) << "an arrow that cannot move does not pause";
+}
+
+TEST_F(SettingsTest, ArrowsStopAtBothEnds)
+{
+    ThreeLanguages();
+    UseWindowedDisplay();
+    StartInMenu();
+    OpenSettings();
+    MoveLanguageTo(0);
+    Click(PreviousLanguage);
+    EXPECT_EQ(g_->LanguageIndex, 0);
+    EXPECT_EQ(g_->PendingLanguage, g_->LanguageRows.Rows[0].Code);
+    Pass();
+    EXPECT_TRUE(DrawnSprite(SpriteLeftOff));
+    EXPECT_FALSE(DrawnSprite(SpriteRightOff));
+    MoveLanguageTo(2);
+    Click(NextLanguage);
+    EXPECT_EQ(g_->LanguageIndex, 2);
+    EXPECT_EQ(g_->PendingLanguage, g_->LanguageRows.Rows[2].Code);
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), 2);
+    Pass();
+    EXPECT_FALSE(DrawnSprite(SpriteLeftOff));
+    EXPECT_TRUE(DrawnSprite(SpriteRightOff));
+}
+
+TEST_F(SettingsTest, CancelKeepsTheOldLanguageAndTheNextOpeningShowsIt)
+{
+    ThreeLanguages();
+    UseWindowedDisplay();
+    StartInMenu();
+    const std::string start = TextOf(*g_, "tMenuSTART");
+    const std::int64_t row = RowOf("en_GB");
+    OpenSettings();
+    MoveLanguageTo(OtherRow());
+    ASSERT_NE(g_->PendingLanguage, "en_GB");
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), OtherRow());
+    Click(CancelEntry);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(g_->Language, "en_GB");
+    EXPECT_EQ(g_->PendingLanguage, "en_GB");
+    EXPECT_EQ(TextOf(*g_, "tMenuSTART"), start);
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), row);
+    OpenSettings();
+    EXPECT_EQ(g_->LanguageIndex, row);
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), row);
+}
+
+TEST_F(SettingsTest, EscapeKeepsTheOldLanguageAndTheNextOpeningShowsIt)
+{
+    ThreeLanguages();
+    UseWindowedDisplay();
+    StartInMenu({"/LOG"});
+    const std::int64_t row = RowOf("en_GB");
+    OpenSettings();
+    MoveLanguageTo(OtherRow());
+    Click(MusicBox);
+    Press(KeyEscape);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(g_->Language, "en_GB");
+    EXPECT_EQ(g_->Music, 1);
+    EXPECT_EQ(fake_.sound_status(0), SoundPlaying);
+    EXPECT_EQ(Count("Load language (" + g_->PendingLanguage + "):\t\tOK"), 0);
+    OpenSettings();
+    Pass();
+    EXPECT_EQ(g_->PendingLanguage, "en_GB");
+    EXPECT_EQ(g_->PendingMusic, 1);
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), row);
+    EXPECT_EQ(DrawnSprite(SpriteLeftOff), row == 0);
+    EXPECT_TRUE(DrawnSprite(SpriteBoxTicked));
+}
+
+TEST_F(SettingsTest, OkWithANewLanguageLoadsItAndRebuildsTheMenuTexts)
+{
+    ThreeLanguages();
+    UseWindowedDisplay();
+    StartInMenu({"/LOG"});
+    OpenSettings();
+    MoveLanguageTo(OtherRow());
+    const std::string code = g_->PendingLanguage;
+    const auto stripRow = ClipRow(SpriteLanguageStrip);
+    Click(OkEntry);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(g_->Language, code);
+    EXPECT_EQ(TextOf(*g_, "tMenuSTART"), code + " New Game");
+    EXPECT_EQ(Count("Load language (" + code + "):\t\tOK"), 1);
+    // The fake measures 20 pixels a character in the menu font.
+    const std::int64_t width = static_cast<std::int64_t>((code + " New Game").size()) * 20;
+    EXPECT_EQ(g_->Buttons[0].Width, width);
+    EXPECT_EQ(g_->Buttons[0].X, (g_->ScreenWidth - width) / 2);
+    EXPECT_EQ(Width(SpriteStart), width);
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), stripRow) << "the strip stays as it is";
+    EXPECT_EQ(fake_.Sprites.at(SpriteLanguageStrip).TexH, 90);
+    EXPECT_EQ(g_->Music, 1);
+    EXPECT_EQ(fake_.sound_status(0), SoundPlaying);
+}
+
+TEST_F(SettingsTest, OkWithoutChangesReloadsNothing)
+{
+    ThreeLanguages();
+    UseWindowedDisplay();
+    StartInMenu({"/LOG"});
+    OpenSettings();
+    // Away and back again: the pending language equals the current one.
+    const std::int64_t row = RowOf("en_GB");
+    MoveLanguageTo(OtherRow());
+    MoveLanguageTo(row);
+    const auto texts = fake_.TextsDrawn.size();
+    const auto unpacks = fake_.CallCount("pack_unpack_to_file");
+    const auto logLines = LogLines().size();
+    const auto plays = fake_.CallCount("sound_play");
+    const auto stops = fake_.CallCount("sound_stop");
+    const auto startButton = g_->Buttons[0];
+    Click(OkEntry);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(g_->Language, "en_GB");
+    EXPECT_EQ(fake_.TextsDrawn.size(), texts) << "no text sprite was rebuilt";
+    EXPECT_EQ(fake_.CallCount("pack_unpack_to_file"), unpacks);
+    EXPECT_EQ(LogLines().size(), logLines);
+    EXPECT_EQ(fake_.CallCount("sound_play"), plays);
+    EXPECT_EQ(fake_.CallCount("sound_stop"), stops);
+    EXPECT_EQ(fake_.CallCount("screen_close"), 0);
+    EXPECT_EQ(g_->Buttons[0].X, startButton.X);
+    EXPECT_EQ(g_->ScreenReopened, 0);
+}
+
+// --- Music box -------------------------------------------------------------------
+
+TEST_F(SettingsTest, MusicBoxOffThenOkStopsTheMusicAndTheKeyStartsItAgain)
+{
+    UseWindowedDisplay();
+    StartInMenu();
+    OpenSettings();
+    ASSERT_EQ(fake_.sound_status(0), SoundPlaying);
+    Click(MusicBox);
+    EXPECT_EQ(g_->PendingMusic, 0);
+    EXPECT_EQ(fake_.sound_status(0), SoundPlaying) << "nothing happens before OK";
+    Pass();
+    EXPECT_TRUE(DrawnSprite(SpriteBox));
+    EXPECT_FALSE(DrawnSprite(SpriteBoxTicked));
+    Click(OkEntry);
+    EXPECT_EQ(g_->Music, 0);
+    EXPECT_EQ(fake_.sound_status(0), SoundStopped);
+    Press('m');
+    EXPECT_EQ(g_->Music, 1);
+    EXPECT_EQ(fake_.sound_status(0), SoundPlaying);
+}
+
+TEST_F(SettingsTest, MusicBoxOnThenOkStartsTheMusicAndCancelDropsTheTick)
+{
+    WritePrefs("Music = 0\nGameScreen = 1\n");
+    StartInMenu();
+    OpenSettings();
+    Click(MusicBox);
+    Click(CancelEntry);
+    EXPECT_EQ(g_->Music, 0);
+    EXPECT_EQ(g_->PendingMusic, 0);
+    EXPECT_EQ(fake_.CallCount("sound_play"), 0);
+    OpenSettings();
+    Click(MusicBox);
+    Click(MusicBox);
+    Click(MusicBox);
+    EXPECT_EQ(g_->PendingMusic, 1);
+    Click(OkEntry);
+    EXPECT_EQ(g_->Music, 1);
+    EXPECT_EQ(fake_.sound_status(0), SoundPlaying);
+    EXPECT_EQ(fake_.CallCount("sound_play"), 1);
+}
+
+TEST_F(SettingsTest, TheMusicKeyIsIgnoredInTheSettings)
+{
+    UseWindowedDisplay();
+    StartInMenu();
+    OpenSettings();
+    const auto calls = fake_.Calls.size();
+    Press('m');
+    Press('M');
+    EXPECT_EQ(fake_.Calls.size(), calls);
+    EXPECT_EQ(g_->Music, 1);
+    EXPECT_EQ(g_->PendingMusic, 1);
+    EXPECT_EQ(fake_.sound_status(0), SoundPlaying);
+    EXPECT_EQ(g_->Scene, SceneSettings);
+}
+
+// --- Full-screen pauses ---------------------------------------------------------------
+
+struct PauseCase {
+    const char* Name;
+    // The entry to click, chosen once the screen is open with three languages.
+    int (*Entry)(const GameState&);
+    int Sleeps;
+};
+
+class SettingsPauseTest : public SettingsTest, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(SettingsPauseTest, FullScreenPausesOnlyWhereAControlActs)
+{
+    ThreeLanguages();
+    StartInMenu();
+    OpenSettings();
+    const int entry = GetParam().Entry(*g_);
+    const auto before = SleepCount();
+    Click(entry);
+    ASSERT_EQ(SleepCount(), before + static_cast<std::size_t>(GetParam().Sleeps));
+    for (std::size_t i = before; i < SleepCount(); ++i) {
+        EXPECT_EQ(fake_.Sleeps[i], 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SettingsPauseTest,
+    ::testing::Values(
+        PauseCase{"Ok", [](const GameState&) { return OkEntry; }, 1},
+        PauseCase{"Cancel", [](const GameState&) { return CancelEntry; }, 1},
+        PauseCase{"MusicBox", [](const GameState&) { return MusicBox; }, 1},
+        PauseCase{"ArrowThatMoves",
+                  [](const GameState& g) { return g.LanguageIndex == 0 ? NextLanguage : PreviousLanguage; }, 1},
+        PauseCase{"ArrowAtTheEnd",
+                  [](const GameState& g) { return g.LanguageIndex == 0 ? PreviousLanguage : NextLanguage; }, 0}),
+    [](const ::testing::TestParamInfo<PauseCase>& p) { return std::string(p.param.Name); });
+
+TEST_F(SettingsTest, WindowClicksNeverPause)
+{
+    ThreeLanguages();
+    UseWindowedDisplay();
+    StartInMenu();
+    OpenSettings();
+    const auto before = SleepCount();
+    Click(MusicBox);
+    MoveLanguageTo(OtherRow());
+    Click(CancelEntry);
+    OpenSettings();
+    Click(OkEntry);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(SleepCount(), before);
+}
+
+TEST_F(SettingsTest, FullScreenOkWithANewLanguageAndMusicOffPausesOnce)
+{
+    ThreeLanguages();
+    StartInMenu();
+    OpenSettings();
+    MoveLanguageTo(OtherRow());
+    Click(MusicBox);
+    const auto before = SleepCount();
+    Click(OkEntry);
+    EXPECT_EQ(SleepCount(), before + 1);
+    EXPECT_NE(g_->Language, "en_GB");
+    EXPECT_EQ(fake_.sound_status(0), SoundStopped);
+}
+
+// --- Display kind and window size -----------------------------------------------------
+
+TEST_F(SettingsTest, KindArrowsMoveThroughTheThreeKindsAndStopAtTheEnds)
+{
+    StartInMenu();
+    OpenSettings();
+    ASSERT_EQ(g_->PendingGameScreen, 0);
+    EXPECT_EQ(ClipRow(SpriteDisplayStrip), 0);
+    const std::pair<int, std::int64_t> steps[] = {{NextKind, 1},     {NextKind, 2},     {NextKind, 2},
+                                                  {PreviousKind, 1}, {PreviousKind, 0}, {PreviousKind, 0}};
+    for (const auto& [entry, kind] : steps) {
+        Click(entry);
+        EXPECT_EQ(g_->PendingGameScreen, kind);
+        EXPECT_EQ(ClipRow(SpriteDisplayStrip), kind);
+    }
+    EXPECT_EQ(g_->GameScreen, 0);
+}
+
+TEST_F(SettingsTest, SizeArrowsMoveOnlyWhileThePendingKindIsWindowed)
+{
+    StartInMenu();
+    ASSERT_EQ(g_->WindowSizes, (std::vector<std::string>{"1024x768", "1280x1024", "1280x720", "1920x1080"}));
+    OpenSettings();
+    EXPECT_EQ(g_->PendingScreenModeIndex, 2);
+    Click(NextSize);
+    Click(PreviousSize);
+    EXPECT_EQ(g_->PendingScreenMode, "1280x720") << "full screen pending: sizes stay";
+    EXPECT_EQ(ClipRow(SpriteSizeStrip), 2);
+    Click(NextKind);
+    Click(NextSize);
+    EXPECT_EQ(g_->PendingScreenMode, "1920x1080");
+    EXPECT_EQ(g_->PendingScreenModeIndex, 3);
+    EXPECT_EQ(ClipRow(SpriteSizeStrip), 3);
+    EXPECT_EQ(ClipRow(SpriteSizeStripGrey), 3);
+    Click(NextSize);
+    EXPECT_EQ(g_->PendingScreenModeIndex, 3);
+    for (int i = 0; i < 4; ++i) {
+        Click(PreviousSize);
+    }
+    EXPECT_EQ(g_->PendingScreenMode, "1024x768");
+    EXPECT_EQ(g_->PendingScreenModeIndex, 0);
+    EXPECT_EQ(ClipRow(SpriteSizeStrip), 0);
+    Click(NextKind);
+    Click(NextSize);
+    EXPECT_EQ(g_->PendingScreenMode, "1024x768") << "borderless pending: sizes stay";
+    EXPECT_EQ(g_->ScreenMode, "1280x720");
+}
+
+TEST_F(SettingsTest, CancelPutsTheDisplayStripsBackAndReopensNothing)
+{
+    StartInMenu();
+    OpenSettings();
+    Click(NextKind);
+    Click(NextSize);
+    Click(NextKind);
+    Click(CancelEntry);
+    EXPECT_EQ(g_->PendingGameScreen, 0);
+    EXPECT_EQ(g_->PendingScreenMode, "1280x720");
+    EXPECT_EQ(ClipRow(SpriteDisplayStrip), 0);
+    EXPECT_EQ(ClipRow(SpriteSizeStrip), 2);
+    EXPECT_EQ(fake_.CallCount("screen_close"), 0);
+    EXPECT_EQ(g_->GameScreen, 0);
+}
+
+TEST_F(SettingsTest, OkWithAnotherKindReopensTheScreenAndKeepsTheGame)
+{
+    fake_.Desktop = {1920, 1080};
+    StartInMenu({"/LOG"});
+    ClickEntry(0, 80);
+    MatchOnePair();
+    Press(KeyEscape);
+    const auto cards = BoardSnapshot();
+    ASSERT_EQ(g_->CardSize, (1080 - 60) / 6);
+    OpenSettings();
+    Click(NextKind);
+    const auto firstCall = fake_.Calls.size();
+    const auto sleeps = SleepCount();
+    Click(OkEntry);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    const std::vector<std::string> calls(fake_.Calls.begin() + static_cast<long>(firstCall), fake_.Calls.end());
+    const std::vector<std::string> opening = {
+        "screen_close",
+        std::string("window_open(1280x720,") + WindowTitle + ",framed)",
+        "screen_open_in_window(1280x720)",
+    };
+    ASSERT_GE(calls.size(), opening.size());
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3), opening);
+    for (const char* prepared : {"screen_set_frame_rate(60)", "sprite_set_filtering(linear)", "window_show",
+                                 "window_present"}) {
+        EXPECT_NE(std::find(calls.begin(), calls.end(), prepared), calls.end()) << prepared;
+    }
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "window_close"), 0) << "full screen had no window";
+    EXPECT_EQ(SleepCount(), sleeps + 1) << "the click came in full screen";
+    EXPECT_EQ(g_->GameScreen, 1);
+    EXPECT_EQ(g_->ScreenMode, "1280x720");
+    EXPECT_EQ(g_->ScreenReopened, 1);
+    EXPECT_EQ(g_->ScreenWidth, 1280);
+    EXPECT_EQ(g_->ScreenHeight, 720);
+    const auto lines = LogLines();
+    const auto opened = std::find(lines.begin(), lines.end(), "Opening screen (Windowed):\t\tOK");
+    ASSERT_NE(opened, lines.end());
+    ASSERT_GE(lines.end() - opened, 3);
+    EXPECT_EQ(opened[1], "Screenwidth:\t\t1280");
+    EXPECT_EQ(opened[2], "Screenheight:\t\t720");
+    // Every sprite back, at the new size.
+    EXPECT_EQ(fake_.Sprites.count(SpriteBackground), 1u);
+    EXPECT_EQ(fake_.Sprites.count(SpriteStart), 1u);
+    EXPECT_EQ(fake_.Sprites.at(SpriteDimming).TexW, 1280);
+    EXPECT_EQ(fake_.Sprites.at(SpriteDimming).TexH, 720);
+    EXPECT_EQ(g_->Buttons[0].Y, (720 - 640) / 2 + 150);
+    // The same game, laid out again.
+    EXPECT_EQ(BoardSnapshot(), cards);
+    EXPECT_EQ(g_->CardSize, (720 - 60) / 6);
+    EXPECT_EQ(g_->Board[7][5].X, g_->BoardX + 7 * (g_->CardSize + 10));
+    EXPECT_EQ(g_->Board[7][5].Y, g_->BoardY + 5 * (g_->CardSize + 10));
+    // Fresh snow, all of it above the new screen.
+    ASSERT_EQ(g_->Snowflakes.size(), 150u);
+    for (const Snowflake& flake : g_->Snowflakes) {
+        EXPECT_EQ(flake.Y, -32);
+        EXPECT_LE(flake.X, 1280);
+    }
+    // From now on the window's events drive the game.
+    ClickEntry(1, 80);
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    EXPECT_EQ(BoardSnapshot(), cards);
+}
+
+TEST_F(SettingsTest, OkWithAnotherWindowSizeReopensTheWindow)
+{
+    fake_.Desktop = {1920, 1080};
+    UseWindowedDisplay("1280x720");
+    StartInMenu();
+    OpenSettings();
+    Click(NextSize);
+    ASSERT_EQ(g_->PendingScreenMode, "1920x1080");
+    const auto firstCall = fake_.Calls.size();
+    Click(OkEntry);
+    const std::vector<std::string> calls(fake_.Calls.begin() + static_cast<long>(firstCall),
+                                         fake_.Calls.begin() + static_cast<long>(firstCall) + 4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"screen_close", "window_close",
+                                               std::string("window_open(1920x1080,") + WindowTitle + ",framed)",
+                                               "screen_open_in_window(1920x1080)"}));
+    EXPECT_EQ(g_->ScreenMode, "1920x1080");
+    EXPECT_EQ(g_->ScreenWidth, 1920);
+    EXPECT_EQ(g_->ScreenReopened, 1);
+    EXPECT_TRUE(Quit());
+    EXPECT_NE(ReadFile(PrefsPath()).find("ScreenMode = 1920x1080\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, BorderlessKeptWithAMovedSizeReopensNothing)
+{
+    WritePrefs("Language = en_GB\nGameScreen = 2\nScreenMode = 1280x720\n");
+    StartInMenu();
+    OpenSettings();
+    Click(PreviousKind);
+    Click(NextSize);
+    Click(NextKind);
+    ASSERT_EQ(g_->PendingGameScreen, 2);
+    ASSERT_EQ(g_->PendingScreenMode, "1920x1080");
+    Click(OkEntry);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(fake_.CallCount("screen_close"), 0);
+    EXPECT_EQ(g_->ScreenMode, "1280x720");
+    EXPECT_EQ(g_->ScreenReopened, 0);
+}
+
+class ReopenFailureTest : public SettingsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReopenFailureTest, AScreenThatWillNotReopenEndsTheProgramWithoutSaving)
+{
+    const bool fullScreen = GetParam();
+    if (!fullScreen) {
+        UseWindowedDisplay("1280x720");
+    }
+    const std::string prefsBefore = fullScreen ? "" : ReadFile(PrefsPath());
+    StartInMenu({"/LOG"});
+    OpenSettings();
+    Click(fullScreen ? NextKind : NextSize);
+    fake_.Failing.insert("screen_open_in_window");
+    const auto [x, y] = Centre(OkEntry, 40);
+    const auto firstCall = fake_.Calls.size();
+    if (fullScreen) {
+        fake_.MouseX = x;
+        fake_.MouseY = y;
+        fake_.LeftHeld = true;
+    } else {
+        WindowClick(x, y);
+    }
+    EXPECT_THROW(Pass(), ProgramEnded);
+    ASSERT_EQ(fake_.MessageBoxes.size(), 1u);
+    EXPECT_EQ(fake_.MessageBoxes[0], (std::pair<std::string, std::string>{"Glimmerdeck::Error", "No screen"}));
+    EXPECT_EQ(fake_.CallCount("end_process(0)"), 1);
+    const std::vector<std::string> calls(fake_.Calls.begin() + static_cast<long>(firstCall), fake_.Calls.end());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "window_show"), 0) << "nothing goes on without a screen";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "screen_set_frame_rate(60)"), 0);
+    if (fullScreen) {
+        EXPECT_FALSE(std::filesystem::exists(PrefsPath()));
+    } else {
+        EXPECT_EQ(ReadFile(PrefsPath()), prefsBefore);
+    }
+    const auto lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Opening screen (Windowed):\t\tFAILED"), lines.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ReopenFailureTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FullScreen" : "Window"; });
+
+} // namespace
+} // namespace glimmer
