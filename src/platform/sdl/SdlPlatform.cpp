@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +20,8 @@ void LoadFontAlias(PosixSystem& system)
     if (slash == std::string::npos)
         return;
     const std::string alias = executable.substr(0, slash + 1) + "glimmerdeck-fonts.conf";
-    if (!system.path_exists(alias))
-        return;
-    FcConfig* config = FcConfigGetCurrent();
-    if (config != nullptr)
-        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(alias.c_str()), FcFalse);
+    if (system.path_exists(alias))
+        SdlText::LoadFontAlias(alias);
 }
 
 double DisplayDpi()

@@ -1,5 +1,8 @@
 #include "platform/sdl/SdlText.h"
 
+#include <fontconfig/fontconfig.h>
+#include <pango/pangofc-fontmap.h>
+
 #include <algorithm>
 
 namespace glimmer {
@@ -75,6 +78,18 @@ SdlText::~SdlText()
         cairo_destroy(MeasureContext);
     if (MeasureCanvas != nullptr)
         cairo_surface_destroy(MeasureCanvas);
+}
+
+bool SdlText::LoadFontAlias(const std::string& path)
+{
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    FcConfig* config = FcConfigGetCurrent();
+    if (!PANGO_IS_FC_FONT_MAP(map) || config == nullptr ||
+        FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcFalse) == FcFalse)
+        return false;
+    // Pango may have set up its own configuration already; give it this one.
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+    return true;
 }
 
 void SdlText::SetDpi(double dpi)

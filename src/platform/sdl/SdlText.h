@@ -21,6 +21,9 @@ public:
     SdlText& operator=(const SdlText&) = delete;
     ~SdlText();
 
+    // Adds the rules of a fontconfig file to the font lookup of every later
+    // text; false when it cannot be read.
+    static bool LoadFontAlias(const std::string& path);
     // Resolution that turns points into pixels; read from the display at start-up.
     void SetDpi(double dpi);
     void LoadFont(int number, const std::string& family, int points, bool bold);

@@ -1,0 +1,63 @@
+#pragma once
+// A real SDL platform with a small window and its screen open, and helpers
+// that make pictures and read the screen back through the platform's own
+// grab and PNG writer.
+
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace glimmer::test {
+
+// A temporary directory removed with everything in it at the end of the scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string File(const std::string& name) const { return Path + "/" + name; }
+
+private:
+    std::string Path;
+};
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
+
+// PNG bytes of a picture given row by row, with its alpha channel.
+std::vector<std::uint8_t> MakePng(int width, int height, const std::vector<Colour>& pixels);
+
+// Pixel of a surface as a Colour (alpha in the top byte).
+Colour Pixel(SDL_Surface* surface, int x, int y);
+
+// Channels of two colours differ by at most tolerance (alpha ignored).
+::testing::AssertionResult ColourNear(Colour actual, Colour expected, int tolerance);
+
+class PlatformTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 320;
+    static constexpr int Height = 240;
+    static constexpr int GrabSprite = 99;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // An opaque sprite of one colour, drawn by the drawing operations.
+    void MakeSolidSprite(int number, int width, int height, Colour colour);
+    // The back buffer's rectangle, read through sprite_grab_screen and sprite_save_png.
+    SDL_Surface* ReadScreen(int x, int y, int width, int height);
+
+    SdlPlatform Platform;
+    TempDir Temp;
+
+private:
+    std::vector<SDL_Surface*> Surfaces;
+};
+
+} // namespace glimmer::test

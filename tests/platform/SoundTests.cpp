@@ -1,0 +1,175 @@
+#include "PlatformFixture.h"
+
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace glimmer::test {
+namespace {
+
+// A WAV file of a 440 Hz tone, 16-bit stereo at 44100 Hz.
+std::vector<std::uint8_t> MakeWav(double seconds)
+{
+    const auto frames = static_cast<std::uint32_t>(seconds * 44100);
+    const std::uint32_t dataBytes = frames * 4;
+    std::vector<std::uint8_t> wav;
+    wav.reserve(44 + dataBytes);
+    const auto put32 = [&wav](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    const auto put16 = [&wav](std::uint16_t v) {
+        wav.push_back(static_cast<std::uint8_t>(v));
+        wav.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    const auto tag = [&wav](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(static_cast<std::uint8_t>(t[i]));
+    };
+    tag("RIFF");
+    put32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);     // PCM
+    put16(2);     // stereo
+    put32(44100); // frames per second
+    put32(44100 * 4);
+    put16(4);
+    put16(16);
+    tag("data");
+    put32(dataBytes);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto sample = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265358979 * 440 * i / 44100.0));
+        put16(static_cast<std::uint16_t>(sample));
+        put16(static_cast<std::uint16_t>(sample));
+    }
+    return wav;
+}
+
+// Waits up to two seconds for the sound to reach a status.
+bool ReachesStatus(SdlPlatform& platform, int number, int status)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (platform.sound_status(number) == status)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+class SoundTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The disk driver mixes in real time into a file: no sound card needed.
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", Temp.File("audio.raw").c_str(), 1);
+        Platform.platform_init();
+        ASSERT_TRUE(Platform.sound_init());
+    }
+    void TearDown() override { Platform.platform_release(); }
+
+    TempDir Temp;
+    SdlPlatform Platform;
+};
+
+TEST_F(SoundTest, StatusFollowsPlayPauseResumeStop)
+{
+    const auto wav = MakeWav(2.0);
+    ASSERT_TRUE(Platform.sound_from_memory(0, wav.data(), wav.size()));
+    EXPECT_EQ(Platform.sound_status(0), SoundStopped);
+    EXPECT_EQ(Platform.sound_status(1), SoundMissing);
+
+    Platform.sound_play(0, false);
+    EXPECT_EQ(Platform.sound_status(0), SoundPlaying);
+    Platform.sound_pause(0);
+    EXPECT_EQ(Platform.sound_status(0), SoundPaused);
+    Platform.sound_resume(0);
+    EXPECT_EQ(Platform.sound_status(0), SoundPlaying);
+    Platform.sound_stop(0);
+    EXPECT_EQ(Platform.sound_status(0), SoundStopped);
+
+    // Playing again starts over; a pause of a stopped sound changes nothing.
+    Platform.sound_pause(0);
+    EXPECT_EQ(Platform.sound_status(0), SoundStopped);
+    Platform.sound_play(0, false);
+    Platform.sound_play(0, false);
+    int channelsBusy = 0;
+    for (int channel = 0; channel < 32; ++channel)
+        channelsBusy += Mix_Playing(channel);
+    EXPECT_EQ(channelsBusy, 1) << "playing again ends the earlier playback";
+
+    Platform.sound_free_all();
+    EXPECT_EQ(Platform.sound_status(0), SoundMissing);
+}
+
+TEST_F(SoundTest, ShortSoundEndsByItselfUnlessLooping)
+{
+    const auto wav = MakeWav(0.1);
+    ASSERT_TRUE(Platform.sound_from_memory(2, wav.data(), wav.size()));
+    ASSERT_TRUE(Platform.sound_from_memory(3, wav.data(), wav.size()));
+    Platform.sound_play(2, false);
+    Platform.sound_play(3, true);
+    EXPECT_TRUE(ReachesStatus(Platform, 2, SoundStopped));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Platform.sound_status(3), SoundPlaying);
+    Platform.sound_stop(3);
+    EXPECT_EQ(Platform.sound_status(3), SoundStopped);
+}
+
+TEST_F(SoundTest, VolumeIsClampedAndScaledToTheMixer)
+{
+    const auto wav = MakeWav(1.0);
+    ASSERT_TRUE(Platform.sound_from_memory(4, wav.data(), wav.size()));
+    Platform.sound_play(4, true);
+    int channel = -1;
+    for (int c = 0; c < 32 && channel < 0; ++c)
+        if (Mix_Playing(c) != 0)
+            channel = c;
+    ASSERT_GE(channel, 0);
+    struct Case {
+        int Volume, Mixer;
+    };
+    for (const Case c : {Case{100, MIX_MAX_VOLUME}, Case{150, MIX_MAX_VOLUME}, Case{50, MIX_MAX_VOLUME / 2},
+                         Case{0, 0}, Case{-20, 0}}) {
+        Platform.sound_volume(4, c.Volume);
+        EXPECT_EQ(Mix_Volume(channel, -1), c.Mixer) << "volume " << c.Volume;
+    }
+    // The volume belongs to the sound: it holds on the next playback too.
+    Platform.sound_volume(4, 50);
+    Platform.sound_play(4, false);
+    for (int c = 0; c < 32; ++c) {
+        if (Mix_Playing(c) != 0) {
+            EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME / 2);
+        }
+    }
+}
+
+TEST_F(SoundTest, MixedSamplesReachTheDevice)
+{
+    const auto wav = MakeWav(1.0);
+    ASSERT_TRUE(Platform.sound_from_memory(5, wav.data(), wav.size()));
+    Platform.sound_play(5, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    Platform.sound_stop(5);
+    const auto raw = ReadBytes(Temp.File("audio.raw"));
+    int loudest = 0;
+    for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
+        loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(raw[i] | raw[i + 1] << 8))));
+    EXPECT_GT(loudest, 7000);
+}
+
+TEST_F(SoundTest, DamagedBytesAreRefused)
+{
+    const std::uint8_t junk[] = {'R', 'I', 'F', 'F', 1, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    EXPECT_FALSE(Platform.sound_from_memory(6, junk, sizeof junk));
+    EXPECT_EQ(Platform.sound_status(6), SoundMissing);
+    Platform.sound_play(6, true); // nothing to play, nothing happens
+    EXPECT_EQ(Platform.sound_status(6), SoundMissing);
+}
+
+} // namespace
+} // namespace glimmer::test

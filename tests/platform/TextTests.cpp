@@ -1,0 +1,177 @@
+#include "PlatformFixture.h"
+
+#include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
+
+#include <algorithm>
+
+namespace glimmer::test {
+namespace {
+
+constexpr Colour Back = MakeColour(191, 4, 0);
+constexpr Colour White = MakeColour(255, 255, 255);
+const std::string LongText =
+    "Snow falls on the quiet village while the lanterns glow and every window shows a warm light "
+    "until the morning comes across the hills and the children run out to play in the fresh white snow";
+
+using TextTest = PlatformTest;
+
+class TextImageTest : public PlatformTest {
+protected:
+    SDL_Surface* Paragraph(const std::string& text, int boxWidth, int boxHeight, TextAlign align)
+    {
+        const std::int64_t image = Platform.image_create(300, 230, Back);
+        EXPECT_NE(image, 0);
+        EXPECT_TRUE(Platform.text_begin(image));
+        Platform.text_font(1);
+        Platform.text_colour(White);
+        Platform.text_move_to(10, 10);
+        Platform.text_paragraph(text, boxWidth, boxHeight, align);
+        Platform.text_end();
+        return Show(image);
+    }
+
+    // Copies an image into a sprite and reads it back through the screen.
+    SDL_Surface* Show(std::int64_t image)
+    {
+        const auto w = Platform.image_width(image);
+        const auto h = Platform.image_height(image);
+        EXPECT_TRUE(Platform.sprite_create(20, w, h, true));
+        EXPECT_TRUE(Platform.sprite_begin_drawing(20));
+        Platform.draw_image(image, 0, 0);
+        Platform.drawing_end();
+        Platform.sprite_draw(20, 0, 0);
+        return ReadScreen(0, 0, static_cast<int>(w), static_cast<int>(h));
+    }
+
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        if (!IsSkipped())
+            Platform.font_load(1, "Arial Black", 14, false);
+    }
+};
+
+bool RowHasText(SDL_Surface* surface, int y)
+{
+    for (int x = 0; x < surface->w; ++x)
+        if (Pixel(surface, x, y) != Back)
+            return true;
+    return false;
+}
+
+bool SameRows(SDL_Surface* a, SDL_Surface* b, int from, int to)
+{
+    for (int y = from; y < to; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (Pixel(a, x, y) != Pixel(b, x, y))
+                return false;
+    return true;
+}
+
+int LeftmostInk(SDL_Surface* surface)
+{
+    if (surface == nullptr)
+        return -1;
+    int left = surface->w;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < left; ++x)
+            if (Pixel(surface, x, y) != Back)
+                left = x;
+    return left;
+}
+
+TEST_F(TextTest, WidthGrowsWithTheTextAndScalesWithTheFont)
+{
+    Platform.font_load(0, "Arial Black", 40, true);
+    Platform.font_load(3, "Arial Black", 20, true);
+    Platform.text_font(3);
+    const double shortWidth = Platform.text_width("Start");
+    const double longWidth = Platform.text_width("Start the game");
+    EXPECT_GT(shortWidth, 20.0);
+    EXPECT_GT(longWidth, shortWidth * 2);
+    EXPECT_EQ(Platform.text_width(""), 0.0);
+    Platform.text_font(0);
+    const double largeWidth = Platform.text_width("Start");
+    EXPECT_NEAR(largeWidth / shortWidth, 2.0, 0.1);
+}
+
+TEST_F(TextTest, ArialBlackResolvesToTheAliasedHeavyFace)
+{
+    // platform_init loaded glimmerdeck-fonts.conf from beside the test program.
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* wanted = pango_font_description_new();
+    pango_font_description_set_family(wanted, "Arial Black");
+    pango_font_description_set_weight(wanted, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(wanted, 20 * PANGO_SCALE);
+    PangoFont* font = pango_font_map_load_font(map, context, wanted);
+    ASSERT_TRUE(PANGO_IS_FC_FONT(font));
+    FcChar8* file = nullptr;
+    ASSERT_EQ(FcPatternGetString(PANGO_FC_FONT(font)->font_pattern, FC_FILE, 0, &file), FcResultMatch);
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(file)).ends_with("/Lato-Black.ttf")) << file;
+    g_object_unref(font);
+    pango_font_description_free(wanted);
+    g_object_unref(context);
+}
+
+TEST_F(TextImageTest, LineIsDrawnAtTheMovedToPoint)
+{
+    const std::int64_t image = Platform.image_create(200, 60, Back);
+    ASSERT_TRUE(Platform.text_begin(image));
+    Platform.text_font(1);
+    Platform.text_colour(White);
+    Platform.text_move_to(50.0, 20.0);
+    Platform.text_draw("Hello");
+    Platform.text_end();
+    SDL_Surface* shown = Show(image);
+    ASSERT_NE(shown, nullptr);
+    int top = shown->h, bottom = -1;
+    for (int y = 0; y < shown->h; ++y)
+        if (RowHasText(shown, y)) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    EXPECT_GE(LeftmostInk(shown), 50);
+    EXPECT_LE(LeftmostInk(shown), 56);
+    EXPECT_GE(top, 20);
+    EXPECT_LT(bottom, 20 + 40);
+    EXPECT_FALSE(Platform.text_begin(4242)) << "no such image";
+}
+
+TEST_F(TextImageTest, ParagraphThatDoesNotFitIsCutWithAnEllipsisInsideTheBox)
+{
+    SDL_Surface* small = Paragraph(LongText, 200, 70, TextAlign::Left);
+    SDL_Surface* large = Paragraph(LongText, 200, 210, TextAlign::Left);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+
+    for (int y = 0; y < small->h; ++y) {
+        for (int x = 0; x < small->w; ++x) {
+            if (x < 10 || x >= 210 || y < 10 || y >= 80) {
+                ASSERT_EQ(Pixel(small, x, y), Back) << "ink outside the box at " << x << "," << y;
+            }
+        }
+    }
+
+    bool largeGoesLower = false;
+    for (int y = 80; y < large->h; ++y)
+        largeGoesLower = largeGoesLower || RowHasText(large, y);
+    ASSERT_TRUE(largeGoesLower) << "the text must be longer than the small box";
+
+    EXPECT_TRUE(SameRows(small, large, 0, 30)) << "the first line is the same in both";
+    EXPECT_FALSE(SameRows(small, large, 0, 80)) << "the last line shown ends in an ellipsis";
+}
+
+TEST_F(TextImageTest, ParagraphAlignmentMovesTheLines)
+{
+    const int left = LeftmostInk(Paragraph("Snow", 200, 40, TextAlign::Left));
+    const int centre = LeftmostInk(Paragraph("Snow", 200, 40, TextAlign::Centre));
+    const int right = LeftmostInk(Paragraph("Snow", 200, 40, TextAlign::Right));
+    EXPECT_LT(left, 16);
+    EXPECT_GT(centre, left + 50);
+    EXPECT_GT(right, centre + 50);
+}
+
+} // namespace
+} // namespace glimmer::test

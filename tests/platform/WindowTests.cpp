@@ -1,0 +1,157 @@
+#include "PlatformFixture.h"
+
+#include <SDL_syswm.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace glimmer::test {
+namespace {
+
+SDL_Window* TestWindow()
+{
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            if (std::string(SDL_GetWindowTitle(window)) == "Glimmerdeck platform test")
+                return window;
+    return nullptr;
+}
+
+unsigned long XWindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return 0;
+    return info.info.x11.window;
+}
+
+// Runs an X tool (xdotool, wmctrl) from the harness's display; true on success.
+bool RunTool(const std::string& command)
+{
+    return std::system(("timeout 10 " + command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class WindowTest : public PlatformTest {
+protected:
+    // Takes window events for up to five seconds until the code comes.
+    bool AwaitEvent(int code)
+    {
+        for (int i = 0; i < 500; ++i) {
+            for (int event = Platform.window_next_event(); event != EventNone; event = Platform.window_next_event())
+                if (event == code)
+                    return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    bool AwaitActive(bool active)
+    {
+        for (int i = 0; i < 500; ++i) {
+            if (Platform.screen_is_active() == active)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    void ShowAndFocus()
+    {
+        Platform.window_show();
+        Platform.window_present();
+        Window = XWindowOf(TestWindow());
+        ASSERT_NE(Window, 0u);
+        ASSERT_TRUE(RunTool("xdotool windowactivate --sync " + std::to_string(Window)));
+        ASSERT_TRUE(AwaitActive(true));
+    }
+
+    unsigned long Window = 0;
+};
+
+TEST_F(WindowTest, ScreenUsesTheOpenGlRendererWithVsync)
+{
+    SDL_Window* window = TestWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    ASSERT_NE(renderer, nullptr);
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
+    EXPECT_STREQ(info.name, "opengl");
+    EXPECT_NE(info.flags & SDL_RENDERER_PRESENTVSYNC, 0u);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, Width);
+    EXPECT_EQ(h, Height);
+    EXPECT_TRUE(Platform.screen_is_active()) << "active right after opening";
+}
+
+TEST_F(WindowTest, DisplayFactsComeFromTheXServer)
+{
+    EXPECT_EQ(Platform.desktop_size(), (ScreenSize{1920, 1080}));
+    const auto modes = Platform.screen_modes();
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(modes.front(), (ScreenSize{1920, 1080}));
+    EXPECT_GE(Platform.machine_facts().Monitors, 1);
+}
+
+TEST_F(WindowTest, ClicksKeysAndFocusBecomeEvents)
+{
+    ShowAndFocus();
+    const std::string id = std::to_string(Window);
+    ASSERT_TRUE(RunTool("xdotool mousemove --window " + id + " 30 40 click 1"));
+    ASSERT_TRUE(AwaitEvent(EventLeftClick));
+    EXPECT_EQ(Platform.window_mouse_x(), 30);
+    EXPECT_EQ(Platform.window_mouse_y(), 40);
+    ASSERT_TRUE(RunTool("xdotool mousemove --window " + id + " 100 50 click 3"));
+    EXPECT_TRUE(AwaitEvent(EventRightClick));
+
+    ASSERT_TRUE(RunTool("xdotool key Escape S space"));
+    bool escape = false;
+    for (int i = 0; i < 200 && !escape; ++i) {
+        Platform.keyboard_examine();
+        escape = Platform.key_released(KeyEscape);
+        if (escape) {
+            EXPECT_TRUE(Platform.key_released('s')) << "letters as lower case";
+            EXPECT_TRUE(Platform.key_released(KeySpace));
+            EXPECT_FALSE(Platform.key_released(KeyEscape)) << "once per release";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(escape);
+    Platform.keyboard_examine();
+    EXPECT_FALSE(Platform.key_released('s'));
+}
+
+TEST_F(WindowTest, MinimisingAndRestoringSwitchTheScreenOffAndOn)
+{
+    ShowAndFocus();
+    Platform.window_minimize();
+    EXPECT_TRUE(AwaitEvent(EventMinimized));
+    EXPECT_TRUE(AwaitActive(false));
+    ASSERT_TRUE(RunTool("xdotool windowactivate --sync " + std::to_string(Window)));
+    EXPECT_TRUE(AwaitActive(true));
+}
+
+TEST_F(WindowTest, CloseRequestFromTheWindowManager)
+{
+    ShowAndFocus();
+    ASSERT_TRUE(RunTool("wmctrl -i -c " + std::to_string(Window)));
+    EXPECT_TRUE(AwaitEvent(EventClose));
+}
+
+TEST_F(WindowTest, FlipHoldsSixtyFramesPerSecond)
+{
+    Platform.screen_set_frame_rate(60);
+    Platform.screen_flip();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 30; ++i)
+        Platform.screen_flip();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(seconds, 0.49) << "30 frames at 60 per second";
+    EXPECT_LT(seconds, 0.75);
+}
+
+} // namespace
+} // namespace glimmer::test
