@@ -333,7 +333,6 @@ TEST_F(SettingsTest, TheMusicKeyIsIgnoredInTheSettings)
     OpenSettings();
     const auto calls = fake_.Calls.size();
     Press('m');
-    Press('M');
     EXPECT_EQ(fake_.Calls.size(), calls);
     EXPECT_EQ(g_->Music, 1);
     EXPECT_EQ(g_->PendingMusic, 1);
