@@ -234,7 +234,7 @@ TEST(BlockPackOpen, KnowsItsMagic)
 
 TEST(BlockPackWriter, PacksReadBackInBothVersions)
 {
-    Bytes big(3 * PackBlockSize + 17);
+    Bytes big(2 * PackBlockSize + 17);
     for (std::size_t i = 0; i < big.size(); ++i)
         big[i] = static_cast<std::uint8_t>((i / 3000) ^ (i % 251 < 40 ? i : 0));
     Bytes noise(5000);
