@@ -58,25 +58,33 @@ xd_wait_for() {
 
 xd_start_display() {
   trap xd_cleanup EXIT
-  local attempt n
-  for attempt in 1 2 3; do
+  local n
+  for _ in 1 2 3; do
     n=$(xd_free_display) || return 1
     Xvfb ":$n" -screen 0 1920x1080x24 +extension GLX -nolisten tcp >/dev/null 2>&1 &
     XD_XVFB_PID=$!
-    if xd_wait_for "$XD_TIMEOUT" xdpyinfo -display ":$n"; then
+    # Ready when it answers and the lock is ours: another server may have
+    # taken the number in the meantime.
+    if xd_wait_for "$XD_TIMEOUT" xdpyinfo -display ":$n" &&
+      [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XD_XVFB_PID" ]; then
       break
     fi
-    # Another server may have taken the number meanwhile: try the next one.
     kill "$XD_XVFB_PID" 2>/dev/null
     wait "$XD_XVFB_PID" 2>/dev/null
     XD_XVFB_PID=""
   done
-  [ -n "$XD_XVFB_PID" ] || return 1
+  if [ -z "$XD_XVFB_PID" ]; then
+    echo "xdisplay: Xvfb did not start" >&2
+    return 1
+  fi
   export DISPLAY=":$n"
   openbox >/dev/null 2>&1 &
   XD_WM_PID=$!
   # openbox announces itself on the root window once it manages the screen.
-  xd_wait_for "$XD_TIMEOUT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+  if ! xd_wait_for "$XD_TIMEOUT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+    echo "xdisplay: openbox did not start on $DISPLAY" >&2
+    return 1
+  fi
 }
 
 xd_stop_display() {
