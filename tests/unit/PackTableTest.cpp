@@ -79,7 +79,7 @@ protected:
         for (int i = 0; i < (3 << 19); ++i)
             music.push_back(static_cast<std::uint8_t>("winter"[i % 6] + i / 50000));
         Bytes stream = PackEntryData(music);
-        stream.resize(stream.size() - 10);
+        stream.erase(stream.end() - 10, stream.end());
         Bytes packed;
         std::string error;
         EXPECT_TRUE(BuildPack({{"card01.png", Of("face")}}, 2, packed, error));
