@@ -134,6 +134,37 @@ TEST_P(DisplayQuestionTest, QuitNoAndEscapeReturnToTheMenu)
 INSTANTIATE_TEST_SUITE_P(Displays, DisplayQuestionTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FullScreen" : "Window"; });
 
+TEST_F(QuestionTest, TurnsAndKeysGoOnUnderAQuestion)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    ClickEntry(0, 80);
+    // Two cards of different faces: a mismatch waiting to be turned back.
+    const BoardCell& first = g_->Board[0][0];
+    const BoardCell* other = nullptr;
+    for (const auto& column : g_->Board) {
+        for (const BoardCell& cell : column) {
+            other = other == nullptr && cell.Card != first.Card ? &cell : other;
+        }
+    }
+    ASSERT_NE(other, nullptr);
+    const std::int64_t half = g_->CardSize / 2;
+    ClickAt(first.X + half, first.Y + half);
+    ClickAt(other->X + half, other->Y + half);
+    ASSERT_EQ(g_->TurnedCount, 2);
+    Press(KeyEscape);
+    ClickEntry(0, 80);
+    ASSERT_EQ(g_->Scene, SceneStartQuestion);
+    Pass(90);
+    EXPECT_EQ(g_->TurnedCount, 0);
+    EXPECT_EQ(FaceDownCount(), 48);
+    Press('m');
+    EXPECT_EQ(g_->Music, 0);
+    EXPECT_EQ(fake_.sound_status(0), SoundStopped);
+    EXPECT_EQ(g_->Scene, SceneStartQuestion);
+}
+
 TEST_F(QuestionTest, EdgesOfYesAndNoAndTheGapBetweenDoNothing)
 {
     StartQuestionOverAGame(false);

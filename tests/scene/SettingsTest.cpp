@@ -534,6 +534,33 @@ TEST_F(SettingsTest, OkWithAnotherKindReopensTheScreenAndKeepsTheGame)
     EXPECT_EQ(BoardSnapshot(), cards);
 }
 
+TEST_F(SettingsTest, OkWithANewLanguageAndAnotherKindBuildsTheNewScreenInTheNewLanguage)
+{
+    ThreeLanguages();
+    UseWindowedDisplay();
+    StartInMenu({"/LOG"});
+    OpenSettings();
+    MoveLanguageTo(OtherRow());
+    const std::string code = g_->PendingLanguage;
+    Click(PreviousKind);
+    ASSERT_EQ(g_->PendingGameScreen, 0);
+    Click(OkEntry);
+    EXPECT_EQ(g_->Language, code);
+    EXPECT_EQ(g_->GameScreen, 0);
+    EXPECT_EQ(fake_.CallCount("window_close"), 1);
+    EXPECT_EQ(fake_.CallCount(std::string("screen_open_full(1280x720,") + WindowTitle + ")"), 1);
+    const auto lines = LogLines();
+    const auto loaded = std::find(lines.begin(), lines.end(), "Load language (" + code + "):\t\tOK");
+    const auto opened = std::find(lines.begin(), lines.end(), "Opening screen (Fullscreen):\t\tOK");
+    EXPECT_LT(loaded, opened) << "the language first, then the display";
+    ASSERT_NE(opened, lines.end());
+    const std::int64_t width = static_cast<std::int64_t>((code + " New Game").size()) * 20;
+    EXPECT_EQ(Width(SpriteStart), width);
+    EXPECT_EQ(g_->Buttons[0].Width, width);
+    EXPECT_EQ(ClipRow(SpriteLanguageStrip), RowOf(code)) << "the rebuilt strip shows the new language";
+    EXPECT_EQ(ClipRow(SpriteDisplayStrip), 0);
+}
+
 TEST_F(SettingsTest, OkWithAnotherWindowSizeReopensTheWindow)
 {
     fake_.Desktop = {1920, 1080};
