@@ -119,6 +119,9 @@ void SdlEvents::SortButton(const SDL_MouseButtonEvent& event)
 {
     PointerX = event.x;
     PointerY = event.y;
+    // A press shorter than a frame still counts as held at the next examine.
+    if (Capture && event.type == SDL_MOUSEBUTTONDOWN)
+        PressedSinceExamine |= SDL_BUTTON(event.button);
     const bool inside = !Capture && event.x >= 0 && event.y >= 0 && event.x < Width && event.y < Height;
     if (!inside)
         return;
@@ -172,7 +175,8 @@ void SdlEvents::ExamineMouse()
     CapturedX = std::clamp<std::int64_t>(CapturedX + PendingDX, 0, std::max(Width - 1, 0));
     CapturedY = std::clamp<std::int64_t>(CapturedY + PendingDY, 0, std::max(Height - 1, 0));
     PendingDX = PendingDY = 0;
-    Buttons = SDL_GetMouseState(nullptr, nullptr);
+    Buttons = SDL_GetMouseState(nullptr, nullptr) | PressedSinceExamine;
+    PressedSinceExamine = 0;
 }
 
 bool SdlEvents::MouseButton(int button) const

@@ -59,6 +59,7 @@ private:
     std::int64_t PendingDX = 0, PendingDY = 0;
     std::int64_t CapturedX = 0, CapturedY = 0;
     Uint32 Buttons = 0;
+    Uint32 PressedSinceExamine = 0;
 };
 
 } // namespace glimmer

@@ -10,8 +10,8 @@
 #                                 a fresh HOME, start the game there with the
 #                                 arguments. Sets XD_GAME_PID, XD_GAME_DIR (the
 #                                 copy), XD_HOME, XD_GAME_LOG (stdout+stderr).
-#   xd_find_window [SECONDS]      Prints the id of the game's window ("Glimmerdeck"
-#                                 in its title); returns 1 when none shows in time.
+#   xd_find_window [SECONDS]      Prints the id of the game's window (class
+#                                 "glimmerdeck"); returns 1 when none shows in time.
 #   xd_activate W                 Raise window W and give it the keyboard.
 #   xd_key W KEY...               Send keys (xdotool names: Escape, space, s) to W.
 #   xd_click W X Y [BUTTON]       Click inside W at X,Y (1 left, 3 right).
@@ -116,7 +116,8 @@ xd_start_game() {
 
 xd_find_window() {
   local seconds=${1:-$XD_TIMEOUT}
-  timeout "$seconds" xdotool search --sync --onlyvisible --name "Glimmerdeck" 2>/dev/null | head -n 1 | grep .
+  # SDL types WM_NAME as UTF-8, which xdotool's --name skips: match the class.
+  timeout "$seconds" xdotool search --sync --onlyvisible --classname "glimmerdeck" 2>/dev/null | head -n 1 | grep .
 }
 
 xd_activate() {
