@@ -194,5 +194,22 @@ TEST_F(MusicTest, AfterAReopenTheFirstFocusLossInBorderlessDoesNotMinimise)
     EXPECT_EQ(fake_.CallCount("window_minimize"), 1);
 }
 
+TEST_F(MusicTest, ALaterOkWithoutReopeningClearsTheMarkSoFocusLossMinimisesAgain)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    ClickEntry(2, 80);
+    ClickEntry(12, 20); // borderless
+    ClickEntry(15, 40);
+    ASSERT_EQ(g_->ScreenReopened, 1);
+    ClickEntry(2, 80);
+    ClickEntry(15, 40);
+    EXPECT_EQ(g_->ScreenReopened, 0);
+    Event(EventDeactivated);
+    EXPECT_EQ(fake_.CallCount("window_minimize"), 1);
+    EXPECT_EQ(fake_.sound_status(0), SoundPaused);
+}
+
 } // namespace
 } // namespace glimmer
