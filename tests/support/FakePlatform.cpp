@@ -614,6 +614,7 @@ std::int64_t FakePlatform::random(std::int64_t low, std::int64_t high)
 
 void FakePlatform::sleep_ms(int milliseconds)
 {
+    Record("sleep_ms(" + std::to_string(milliseconds) + ")");
     Sleeps.push_back(milliseconds);
 }
 
