@@ -99,6 +99,11 @@ struct LayoutCase {
     std::int64_t W, H, CardSize, BoardX, BoardY;
 };
 
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c)
+{
+    return out << c.W << "x" << c.H;
+}
+
 class LayoutTest : public BoardTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutTest, CardSizeAndCornerFollowTheScreen)

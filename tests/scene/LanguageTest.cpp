@@ -134,6 +134,11 @@ struct StartCase {
     const char* Expected;
 };
 
+std::ostream& operator<<(std::ostream& out, const StartCase& c)
+{
+    return out << "LANG=" << (c.Lang ? c.Lang : "(unset)") << " prefs=" << (c.Prefs ? c.Prefs : "(none)");
+}
+
 class StartLanguageTest : public LanguageTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(StartLanguageTest, TheStartLanguageFollowsPreferencesThenLangThenEnglish)

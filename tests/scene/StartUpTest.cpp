@@ -79,6 +79,11 @@ struct HomeCase {
     const char* UserDir;
 };
 
+std::ostream& operator<<(std::ostream& out, const HomeCase& c)
+{
+    return out << "HOME=" << (c.Home ? c.Home : "(unset)");
+}
+
 class HomeTest : public StartUpTest, public ::testing::WithParamInterface<HomeCase> {};
 
 TEST_P(HomeTest, UserDirFollowsHome)
@@ -183,6 +188,11 @@ struct KernelCase {
     const char* Code;
 };
 
+std::ostream& operator<<(std::ostream& out, const KernelCase& c)
+{
+    return out << c.Release.value_or("(none)");
+}
+
 class KernelTest : public StartUpTest, public ::testing::WithParamInterface<KernelCase> {};
 
 TEST_P(KernelTest, OperatingSystemCodeFollowsTheKernelRelease)
@@ -231,6 +241,11 @@ struct FacilityCase {
     const char* Name;
     int StartedBefore;
 };
+
+std::ostream& operator<<(std::ostream& out, const FacilityCase& c)
+{
+    return out << c.Failing;
+}
 
 class FacilityTest : public StartUpTest, public ::testing::WithParamInterface<FacilityCase> {};
 

@@ -13,6 +13,11 @@ struct FitCase {
     FitPlan Plan;
 };
 
+std::ostream& operator<<(std::ostream& out, const FitCase& c)
+{
+    return out << c.IW << "x" << c.IH << " onto " << c.SW << "x" << c.SH;
+}
+
 class FitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitTest, GivesTheSizeAndOffsetOfTheArithmetic)
