@@ -58,9 +58,13 @@ void RebuildRows(GameState& g)
     g.LanguageRows.Cursor = 0;
 }
 
-bool PackIsUsable(GameState& g, const std::string& packPath)
+// The ZIP pack opened, or 0 when it is missing, empty or no ZIP.
+std::int64_t OpenZipPack(GameState& g, const std::string& packPath)
 {
-    return g.P.path_exists(packPath) && g.P.file_size(packPath) > 0;
+    if (!g.P.path_exists(packPath) || g.P.file_size(packPath) <= 0) {
+        return 0;
+    }
+    return g.P.pack_open(packPath, PackKind::Zip);
 }
 
 void LoadEntries(GameState& g, PrefsFile& file)
@@ -88,10 +92,7 @@ bool EnumerateLanguages(GameState& g, const std::string& packPath)
         RebuildRows(g);
         return true;
     }
-    if (!PackIsUsable(g, packPath)) {
-        return false;
-    }
-    const std::int64_t pack = g.P.pack_open(packPath, PackKind::Zip);
+    const std::int64_t pack = OpenZipPack(g, packPath);
     if (pack == 0) {
         return false;
     }
@@ -125,10 +126,7 @@ bool LoadLanguage(GameState& g, const std::string& packPath, const std::string& 
         LoadEntries(g, file);
         return true;
     }
-    if (!PackIsUsable(g, packPath)) {
-        return false;
-    }
-    const std::int64_t pack = g.P.pack_open(packPath, PackKind::Zip);
+    const std::int64_t pack = OpenZipPack(g, packPath);
     if (pack == 0) {
         return false;
     }

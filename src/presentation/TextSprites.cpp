@@ -37,6 +37,18 @@ std::int64_t MeasuredWidth(Platform& p, const std::string& text)
     return std::llround(p.text_width(text));
 }
 
+// A new image of the text background, ready for text in the font and colour; 0 when none.
+std::int64_t BeginTextImage(Platform& p, std::int64_t iw, std::int64_t ih, int font, Colour colour)
+{
+    const std::int64_t image = p.image_create(iw, ih, TextBackColour);
+    if (image != 0) {
+        p.text_begin(image);
+        p.text_font(font);
+        p.text_colour(colour);
+    }
+    return image;
+}
+
 // Copies the drawn image into sprite n, not keeping alpha; false when the sprite cannot be made.
 bool ImageToSprite(Platform& p, int n, std::int64_t image, std::int64_t iw, std::int64_t ih)
 {
@@ -57,13 +69,10 @@ std::int64_t LineSprite(GameState& g, int n, const std::string& text, int font, 
                         std::int64_t ih)
 {
     Platform& p = g.P;
-    const std::int64_t image = p.image_create(iw, ih, TextBackColour);
+    const std::int64_t image = BeginTextImage(p, iw, ih, font, colour);
     if (image == 0) {
         return -1;
     }
-    p.text_begin(image);
-    p.text_font(font);
-    p.text_colour(colour);
     p.text_move_to(0, 0);
     p.text_draw(text);
     std::int64_t w = MeasuredWidth(p, text);
@@ -79,13 +88,10 @@ std::int64_t LineSprite(GameState& g, int n, const std::string& text, int font, 
 void ParagraphSprite(GameState& g, int n, const std::string& text)
 {
     Platform& p = g.P;
-    const std::int64_t image = p.image_create(540, 80, TextBackColour);
+    const std::int64_t image = BeginTextImage(p, 540, 80, 3, TextColour);
     if (image == 0) {
         return;
     }
-    p.text_begin(image);
-    p.text_font(3);
-    p.text_colour(TextColour);
     p.text_move_to(0, 0);
     p.text_paragraph(text, 540, 80, TextAlign::Centre);
     p.text_end();
@@ -112,12 +118,10 @@ std::int64_t ButtonLine(GameState& g, int entry, int n, const char* key, int fon
 void CreditsBody(GameState& g)
 {
     Platform& p = g.P;
-    const std::int64_t image = p.image_create(530, 320, TextBackColour);
+    const std::int64_t image = BeginTextImage(p, 530, 320, 1, TextColour);
     if (image == 0) {
         return;
     }
-    p.text_begin(image);
-    p.text_colour(TextColour);
     const auto lines = CreditsLines(g);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         p.text_font(i < 7 ? 1 : 2);
@@ -132,13 +136,10 @@ void CreditsBody(GameState& g)
 void SettingsBody(GameState& g)
 {
     Platform& p = g.P;
-    const std::int64_t image = p.image_create(530, 320, TextBackColour);
+    const std::int64_t image = BeginTextImage(p, 530, 320, 1, TextColour);
     if (image == 0) {
         return;
     }
-    p.text_begin(image);
-    p.text_font(1);
-    p.text_colour(TextColour);
     p.text_move_to(0, 10);
     p.text_draw(TextOf(g, "tMenuLANGUAGE"));
     p.text_move_to(0, 50);
@@ -166,13 +167,10 @@ void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colo
 {
     Platform& p = g.P;
     const std::int64_t height = RowHeight * static_cast<std::int64_t>(rows.size());
-    const std::int64_t image = p.image_create(StripWidth, height, TextBackColour);
+    const std::int64_t image = BeginTextImage(p, StripWidth, height, 1, colour);
     if (image == 0) {
         return;
     }
-    p.text_begin(image);
-    p.text_font(1);
-    p.text_colour(colour);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         p.text_move_to(140.0 - p.text_width(rows[r]) / 2.0, static_cast<double>(RowHeight * static_cast<std::int64_t>(r)));
         p.text_draw(rows[r]);
