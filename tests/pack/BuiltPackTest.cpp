@@ -1,0 +1,101 @@
+// The packs the build made: every asset the game loads is there, fits its
+// working buffer unpacked, and has the size its sprite expects.
+
+#include "presentation/BlockPack.h"
+#include "support/ImageSize.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace glimmer {
+namespace {
+
+constexpr std::uint64_t MiB = 1024 * 1024;
+
+struct Expectation {
+    std::string Name;
+    std::uint64_t Capacity;
+};
+
+std::vector<Expectation> Assets()
+{
+    std::vector<Expectation> assets = {
+        {"music.ogg", 15 * MiB},        {"background.jpg", 4 * MiB}, {"logo gk.png", 4 * MiB},
+        {"logo qfw.png", 4 * MiB},      {"back.png", 200 * 1024},    {"shadow.png", 200 * 1024},
+        {"menu.png", 200 * 1024},       {"menushadow.png", 200 * 1024},
+        {"well done.png", 200 * 1024},  {"well done shadow.png", 200 * 1024},
+        {"gradient.png", 200 * 1024},   {"pointer.png", 200 * 1024}, {"left.png", 200 * 1024},
+        {"left off.png", 200 * 1024},   {"right.png", 200 * 1024},   {"right off.png", 200 * 1024},
+        {"box.png", 200 * 1024},        {"boxx.png", 200 * 1024},    {"snowflake.png", 200 * 1024},
+    };
+    for (int n = 1; n <= 24; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "card%02d.png", n);
+        assets.push_back({name, 200 * 1024});
+    }
+    return assets;
+}
+
+class BuiltPackTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pack_ = BlockPack::OpenFile(std::string(GLIMMER_GAME_DIR) + "/GlimmerdeckData.zelk");
+        ASSERT_TRUE(pack_.has_value()) << "the build makes the data pack beside the executable";
+    }
+
+    std::vector<std::uint8_t> Unpack(const Expectation& asset)
+    {
+        std::vector<std::uint8_t> bytes(asset.Capacity);
+        const std::int64_t size =
+            pack_->UnpackToMemory(bytes.data(), static_cast<std::int64_t>(bytes.size()), asset.Name);
+        EXPECT_GT(size, 0) << asset.Name << " is missing or does not fit " << asset.Capacity << " bytes";
+        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        return bytes;
+    }
+
+    std::optional<BlockPack> pack_;
+};
+
+TEST_F(BuiltPackTest, EveryAssetIsThereAndFitsItsBuffer)
+{
+    for (const Expectation& asset : Assets()) {
+        Unpack(asset);
+    }
+}
+
+TEST_F(BuiltPackTest, PicturesHaveTheSizesTheirSpritesExpect)
+{
+    const auto sizeOf = [this](const std::string& name, std::uint64_t capacity) {
+        const auto bytes = Unpack({name, capacity});
+        const auto size = DecodedSize(bytes.data(), bytes.size());
+        EXPECT_TRUE(size.has_value()) << name << " is no PNG or JPEG";
+        return size.value_or(PictureSize{0, 0});
+    };
+    for (const char* name : {"background.jpg", "logo gk.png", "logo qfw.png"}) {
+        const PictureSize s = sizeOf(name, 4 * MiB);
+        EXPECT_GE(s.Width, 1920) << name;
+        EXPECT_EQ(s.Width * 9, s.Height * 16) << name << " is 16:9";
+    }
+    const PictureSize back = sizeOf("back.png", 200 * 1024);
+    EXPECT_EQ(back.Width, back.Height);
+    EXPECT_GE(back.Width, 256);
+    for (int n = 1; n <= 24; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "card%02d.png", n);
+        const PictureSize card = sizeOf(name, 200 * 1024);
+        EXPECT_EQ(card.Width, back.Width) << name;
+        EXPECT_EQ(card.Height, back.Height) << name;
+    }
+    const PictureSize shadow = sizeOf("shadow.png", 200 * 1024);
+    EXPECT_EQ(shadow.Width, back.Width);
+    const PictureSize menu = sizeOf("menu.png", 200 * 1024);
+    EXPECT_EQ(menu.Width, 678) << "the credits centre line falls on mx + 339";
+    EXPECT_GE(menu.Height, 600);
+    EXPECT_LE(menu.Height, 660);
+}
+
+} // namespace
+} // namespace glimmer
