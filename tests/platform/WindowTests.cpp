@@ -141,6 +141,28 @@ TEST_F(WindowTest, CloseRequestFromTheWindowManager)
     EXPECT_TRUE(AwaitEvent(EventClose));
 }
 
+TEST_F(WindowTest, FullScreenPointerMovesByMotionAndAQuickClickCounts)
+{
+    const ScreenSize desktop = Platform.desktop_size();
+    ASSERT_TRUE(Platform.screen_open_full(desktop.Width, desktop.Height, "Glimmerdeck platform test"));
+    Platform.mouse_examine();
+    const std::int64_t x = Platform.mouse_x();
+    const std::int64_t y = Platform.mouse_y();
+    // A click from xdotool is shorter than a frame: it must still be seen held once.
+    ASSERT_TRUE(RunTool("xdotool mousemove_relative -- 50 -30 click 1"));
+    bool held = false;
+    for (int i = 0; i < 300 && !held; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Platform.mouse_examine();
+        held = Platform.mouse_button(MouseLeft);
+    }
+    EXPECT_TRUE(held);
+    EXPECT_EQ(Platform.mouse_x(), x + 50);
+    EXPECT_EQ(Platform.mouse_y(), y - 30);
+    Platform.mouse_examine();
+    EXPECT_FALSE(Platform.mouse_button(MouseLeft)) << "released by now";
+}
+
 TEST_F(WindowTest, FlipHoldsSixtyFramesPerSecond)
 {
     Platform.screen_set_frame_rate(60);
