@@ -1,0 +1,115 @@
+// The floor of the game's start-up: every entry of the data pack unpacked,
+// every picture decoded to RGBA as the game keeps it and the music decoded to
+// samples, nothing else. scripts/bench/startup.sh sets this beside the time
+// from exec to the first presented frame.
+//   bench_decode_floor GlimmerdeckData.zelk
+// Prints one line: unpack_ms pictures_ms music_ms total_ms entries.
+
+#include "presentation/BlockPack.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// More than any asset of the game; a larger size means a damaged pack.
+constexpr std::uint64_t LargestEntry = 64u << 20;
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool DecodePicture(const std::vector<std::uint8_t>& bytes)
+{
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (decoded == nullptr)
+        return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    const bool converted = rgba != nullptr;
+    SDL_FreeSurface(rgba);
+    return converted;
+}
+
+bool DecodeMusic(const std::vector<std::uint8_t>& bytes)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (chunk == nullptr)
+        return false;
+    Mix_FreeChunk(chunk);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_decode_floor GlimmerdeckData.zelk\n");
+        return 2;
+    }
+    // The decoders and the audio device are ready before the clock starts, as
+    // the game has them ready before it loads.
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
+        std::fprintf(stderr, "bench_decode_floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Mix_Init(MIX_INIT_OGG);
+
+    const Clock::time_point start = Clock::now();
+    auto pack = glimmer::BlockPack::OpenFile(argv[1]);
+    if (!pack) {
+        std::fprintf(stderr, "bench_decode_floor: %s is no block pack\n", argv[1]);
+        return 1;
+    }
+    double unpackMs = 0, picturesMs = 0, musicMs = 0;
+    int entries = 0;
+    bool ok = true;
+    for (const glimmer::BlockPackEntry& entry : pack->Entries()) {
+        if (entry.UnpackedSize > LargestEntry) {
+            std::fprintf(stderr, "bench_decode_floor: %s is too large\n", entry.Name.c_str());
+            return 1;
+        }
+        Clock::time_point step = Clock::now();
+        std::vector<std::uint8_t> bytes(entry.UnpackedSize);
+        const auto size = static_cast<std::int64_t>(bytes.size());
+        ok = ok && pack->UnpackToMemory(bytes.data(), size, entry.Name) == size;
+        unpackMs += MsSince(step);
+        step = Clock::now();
+        if (EndsWith(entry.Name, ".ogg")) {
+            ok = ok && DecodeMusic(bytes);
+            musicMs += MsSince(step);
+        } else if (EndsWith(entry.Name, ".png") || EndsWith(entry.Name, ".jpg")) {
+            ok = ok && DecodePicture(bytes);
+            picturesMs += MsSince(step);
+        }
+        ++entries;
+    }
+    const double totalMs = MsSince(start);
+    std::printf("unpack_ms=%.1f pictures_ms=%.1f music_ms=%.1f total_ms=%.1f entries=%d\n", unpackMs, picturesMs,
+                musicMs, totalMs, entries);
+    Mix_CloseAudio();
+    Mix_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    if (!ok) {
+        std::fprintf(stderr, "bench_decode_floor: an entry did not unpack or decode\n");
+        return 1;
+    }
+    return 0;
+}

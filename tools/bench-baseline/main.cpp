@@ -1,0 +1,123 @@
+// The least an SDL program does per frame: one texture of the screen's size
+// drawn and presented on the OpenGL renderer with vsync, held to 60 frames a
+// second by deadlines. The baseline of scripts/bench/process_cpu.sh.
+//   bench_minimal_sdl WIDTH HEIGHT [full]
+// Runs until the window is closed, Escape is pressed or the process is killed.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+constexpr std::int64_t Period = 1'000'000'000 / 60;
+
+int OpenGlDriver()
+{
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::strcmp(info.name, "opengl") == 0)
+            return index;
+    }
+    return -1;
+}
+
+std::int64_t NowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void SleepUntil(std::int64_t wake)
+{
+    const timespec until{static_cast<time_t>(wake / 1'000'000'000), static_cast<long>(wake % 1'000'000'000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
+    }
+}
+
+// A soft diagonal gradient, so the texture is not one flat colour.
+std::vector<std::uint8_t> Gradient(int width, int height)
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::uint8_t* p = pixels.data();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x, p += 4) {
+            p[0] = static_cast<std::uint8_t>(x * 255 / width);
+            p[1] = static_cast<std::uint8_t>(y * 255 / height);
+            p[2] = static_cast<std::uint8_t>((x + y) * 127 / (width + height));
+            p[3] = 255;
+        }
+    return pixels;
+}
+
+bool QuitWanted()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int width = argc >= 3 ? std::atoi(argv[1]) : 0;
+    const int height = argc >= 3 ? std::atoi(argv[2]) : 0;
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        std::fprintf(stderr, "usage: bench_minimal_sdl WIDTH HEIGHT [full]\n");
+        return 2;
+    }
+    const bool full = argc >= 4 && std::strcmp(argv[3], "full") == 0;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "bench_minimal_sdl: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (full)
+        flags |= SDL_WINDOW_FULLSCREEN;
+    SDL_Window* window = SDL_CreateWindow("bench_minimal_sdl", centred, centred, width, height, flags);
+    SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, OpenGlDriver(),
+                                                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                                               : nullptr;
+    SDL_Texture* texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                                   SDL_TEXTUREACCESS_STATIC, width, height)
+                                               : nullptr;
+    if (texture == nullptr) {
+        std::fprintf(stderr, "bench_minimal_sdl: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    const std::vector<std::uint8_t> pixels = Gradient(width, height);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+
+    std::int64_t anchor = NowNs();
+    std::int64_t frames = 0;
+    while (!QuitWanted()) {
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        const std::int64_t now = NowNs();
+        const std::int64_t deadline = anchor + ++frames * Period;
+        if (now - deadline > 2 * Period) {
+            anchor = now;
+            frames = 0;
+        } else if (deadline > now) {
+            SleepUntil(deadline);
+        }
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
