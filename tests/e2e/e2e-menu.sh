@@ -1,0 +1,96 @@
+# Screens and menus of the running game for the end-to-end tests: where the
+# panel's controls are, picture comparisons, and waits that poll screenshots
+# until the game shows what an action should bring. Source after the harness
+# and e2e-lib.sh.
+
+# Panel origin of a W x H screen (the panel is 678 x 640, centred): MX, MY.
+panel_origin() {
+  MX=$((($1 - 678) / 2))
+  MY=$((($2 - 640) / 2))
+}
+
+# Mean absolute difference (0..1) of two same-sized PNGs, or of region WxH+X+Y.
+img_diff() {
+  local crop=()
+  [ -n "${3:-}" ] && crop=(-crop "$3" +repage)
+  convert "$1" "$2" "${crop[@]}" -compose difference -composite -colorspace Gray -format '%[fx:mean]' info:
+}
+
+# True when A > B for decimal numbers.
+greater() {
+  awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'
+}
+
+# differs A B REGION [LIMIT]: the region of the two pictures differs by more than LIMIT.
+differs() {
+  local diff
+  diff=$(img_diff "$1" "$2" "$3") || return 1
+  greater "$diff" "${4:-0.02}"
+}
+
+# alike A B REGION [LIMIT]: the region differs by at most LIMIT.
+alike() {
+  local diff
+  diff=$(img_diff "$1" "$2" "$3") || return 1
+  ! greater "$diff" "${4:-0.02}"
+}
+
+# wait_shot W FILE SECONDS CHECK...: screenshots of W into FILE until the
+# command CHECK (which reads FILE) succeeds; 1 when it never does in time.
+wait_shot() {
+  local window=$1 file=$2 seconds=$3
+  shift 3
+  local deadline=$((SECONDS + seconds))
+  while :; do
+    if xd_screenshot "$window" "$file" 2>/dev/null && "$@" 2>/dev/null; then
+      return 0
+    fi
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+}
+
+# Width x height of window W's content.
+window_size() {
+  xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
+}
+
+# The window manager's frame around W: "left, right, top, bottom".
+frame_extents() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p'
+}
+
+# Menu entries by name: the y of the middle of each 80-pixel-high entry.
+menu_entry_y() {
+  case $1 in
+    start) echo $((MY + 190)) ;;
+    continue) echo $((MY + 270)) ;;
+    settings) echo $((MY + 350)) ;;
+    credits) echo $((MY + 430)) ;;
+    quit) echo $((MY + 520)) ;;
+  esac
+}
+
+# click_menu W SCREEN_WIDTH ENTRY: the entries are centred horizontally.
+click_menu() {
+  xd_click "$1" $(($2 / 2)) "$(menu_entry_y "$3")"
+}
+
+# Settings controls by name, each clicked in the middle of its hit area.
+click_settings() {
+  local window=$1 x y
+  case $2 in
+    ok) x=$((MX + 115)) y=$((MY + 560)) ;;
+    cancel) x=$((MX + 678 - 115)) y=$((MY + 560)) ;;
+    language-left) x=$((MX + 279)) y=$((MY + 240)) ;;
+    language-right) x=$((MX + 579)) y=$((MY + 240)) ;;
+    music) x=$((MX + 279)) y=$((MY + 280)) ;;
+    display-left) x=$((MX + 279)) y=$((MY + 320)) ;;
+    display-right) x=$((MX + 579)) y=$((MY + 320)) ;;
+  esac
+  xd_click "$window" "$x" "$y"
+}
+
+# Region of the whole panel, and of the language name in the settings.
+panel_region() { echo "678x640+$MX+$MY"; }
+language_region() { echo "280x30+$((MX + 294))+$((MY + 230))"; }
