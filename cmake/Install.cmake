@@ -96,11 +96,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Quillfen)
 set(CPACK_PACKAGE_CONTACT ${GLIMMER_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "card-matching game of winter pictures")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Forty-eight cards, 24 winter pictures twice each, lie face down on a snowy night. \
-Turn two with the mouse: a matching pair fades away, a mismatch turns back after a \
-moment. Clear the board and a finishing picture fades in. Snow falls behind the \
-cards and a carol loops softly; there is no score and no clock.")
+# Lines under 80 characters, paragraphs apart, as a Debian description wants them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Forty-eight cards, 24 winter pictures twice each, lie face down on a snowy"
+  "night. Turn two with the mouse: a matching pair fades away, a mismatch turns"
+  "back after a moment. Clear the board and a finishing picture fades in."
+  ""
+  "Snow falls behind the cards and a carol loops softly. There is no score and"
+  "no clock, so the game suits players of every age. It speaks twelve languages"
+  "and plays full screen or in a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# An install into a staging folder (DESTDIR, prefix /usr) puts the executable, its
+# packs and font alias in one folder with a relative link on the games path, and
+# the menu entry, icons, metadata and manual page where the desktop looks for
+# them; the validators accept the entry and the metadata. The installed game,
+# started through the link from elsewhere with a fresh HOME, finds its packs,
+# reaches the menu, writes only under HOME and quits with Escape.
+#
+# With SCREENSHOTS_OUT set, the game's own screenshot of the menu is copied there
+# as menu.png, for the software-centre metadata.
+set -u
+source "$HARNESS"
+. "$(dirname "$0")/e2e-lib.sh"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+
+APP_ID=example.quillfen.Glimmerdeck
+BUILD_DIR=$(dirname "$GAME_DIR")
+[ -f "$BUILD_DIR/cmake_install.cmake" ] || fail "no install rules in $BUILD_DIR"
+for tool in desktop-file-validate appstreamcli lexgrog; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+xd_start_display || fail "no display"
+root=$(mktemp -d /tmp/glimmerdeck-install.XXXXXX) || fail "no temporary folder"
+XD_TEMP_DIRS+=("$root")
+DESTDIR="$root/stage" cmake --install "$BUILD_DIR" --prefix /usr >"$root/install.txt" 2>&1 ||
+  fail "cmake --install: $(tail -n 5 "$root/install.txt")"
+usr="$root/stage/usr"
+gamedir="$usr/lib/games/glimmerdeck"
+
+# Nothing more and nothing less than these files.
+expected="games/glimmerdeck
+lib/games/glimmerdeck/glimmerdeck
+lib/games/glimmerdeck/GlimmerdeckData.zelk
+lib/games/glimmerdeck/GlimmerdeckLanguages.zelk
+lib/games/glimmerdeck/glimmerdeck-fonts.conf
+share/applications/$APP_ID.desktop
+share/metainfo/$APP_ID.metainfo.xml
+share/icons/hicolor/scalable/apps/$APP_ID.svg
+share/man/man6/glimmerdeck.6.gz
+share/doc/glimmerdeck/changelog.gz
+share/doc/glimmerdeck/copyright"
+sizes="16 22 24 32 48 64 128 256 512"
+for size in $sizes; do
+  expected+=$'\n'"share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
+done
+expect_eq "$(cd "$root/stage" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)" \
+  "$(printf '%s\n' "$expected" | sed 's|^|usr/|' | LC_ALL=C sort)" "installed files"
+expect_eq "$(readlink "$usr/games/glimmerdeck")" "../lib/games/glimmerdeck/glimmerdeck" "relative link to the executable"
+expect_eq "$(stat -c %a "$gamedir/glimmerdeck")" "755" "executable mode"
+for pack in GlimmerdeckData.zelk GlimmerdeckLanguages.zelk glimmerdeck-fonts.conf; do
+  expect_true "$pack as built" cmp -s "$GAME_DIR/$pack" "$gamedir/$pack"
+done
+
+# Every icon has the size its folder names.
+for size in $sizes; do
+  got=$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png" 2>&1)
+  expect_eq "$got" "${size}x${size}" "icon size $size"
+done
+expect_true "scalable icon is an SVG with a square view" \
+  grep -q '<svg[^>]*viewBox="0 0 512 512"' "$usr/share/icons/hicolor/scalable/apps/$APP_ID.svg"
+
+# The menu entry, the metadata and the manual page, as the desktop reads them.
+desktop="$usr/share/applications/$APP_ID.desktop"
+expect_eq "$(desktop-file-validate "$desktop" 2>&1; echo "status $?")" "status 0" "desktop-file-validate"
+appstream=$(appstreamcli validate --no-net "$usr/share/metainfo/$APP_ID.metainfo.xml" 2>&1)
+expect_eq "$?" "0" "appstreamcli validate"
+echo "$appstream"
+expect_eq "$(sed -n 's/^Icon=//p' "$desktop")" "$APP_ID" "menu entry names the installed icon"
+expect_eq "$(PATH="$usr/games" command -v "$(sed -n 's/^Exec=//p' "$desktop")")" "$usr/games/glimmerdeck" \
+  "menu entry runs the link on the games path"
+expect_true "metadata launches the menu entry" \
+  grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$usr/share/metainfo/$APP_ID.metainfo.xml"
+manpage="$usr/share/man/man6/glimmerdeck.6.gz"
+expect_eq "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$manpage" 2>&1 >/dev/null)" "" \
+  "manual page renders without warnings"
+expect_eq "$(lexgrog "$manpage" 2>&1 | sed 's/^[^:]*: //')" \
+  '"glimmerdeck - find the winter pairs among 48 face-down cards"' "manual page name line for whatis"
+
+# Releases of a key between two frames count once, and a slow frame may take two
+# presses: Space skips a splash and does nothing in the menu, so press it enough.
+to_menu() {
+  local i
+  for i in 1 2 3; do
+    xd_key "$W" space
+    sleep 1
+  done
+}
+
+# The installed game, started through the link from another folder.
+before=$(cd "$root/stage" && find . -printf '%p %s %T@\n' | LC_ALL=C sort)
+XD_HOME="$root/home"
+XD_GAME_LOG="$root/game-output.txt"
+mkdir -p "$XD_HOME" "$root/elsewhere"
+(cd "$root/elsewhere" && HOME="$XD_HOME" exec "$usr/games/glimmerdeck" /LOG) >"$XD_GAME_LOG" 2>&1 &
+XD_GAME_PID=$!
+W=$(xd_find_window 60) || fail "no window"
+xd_activate "$W"
+to_menu
+saved="$XD_HOME/.Quillfen/Glimmerdeck"
+xd_key "$W" s
+xd_wait_for 10 sh -c "[ \$(ls '$saved' | grep -c '^Glimmerdeck .*\.png$') -ge 1 ]" || fail "no screenshot of the menu"
+menu_shot=$(ls "$saved"/Glimmerdeck\ *.png)
+# Keys are read as states once a frame, so let the frame that saves the picture end.
+sleep 1
+xd_key "$W" Escape
+xd_wait_game 20
+expect_eq "$?" "0" "exit status after Escape in the menu"
+
+log=$(ls "$saved"/Log\ *.log 2>/dev/null | head -n 1)
+[ -n "$log" ] || fail "no log in $saved"
+expect_eq "$(sed -n 's/^GameDir:\t\t//p' "$log")" "$(realpath "$gamedir")/" "game folder found through the link"
+expect_eq "$(sed -n 's/^SaveTo:\t\t//p' "$log")" "$saved/" "everything written under HOME"
+expect_eq "$(grep -c 'FAILED' "$log")" "0" "no step of start-up failed"
+expect_true "preferences written under HOME" test -f "$saved/Glimmerdeck.prefs"
+expect_eq "$(cd "$root/stage" && find . -printf '%p %s %T@\n' | LC_ALL=C sort)" "$before" \
+  "nothing written into the installed folders"
+expect_eq "$(ls -A "$root/elsewhere")" "" "nothing written into the current folder"
+
+# The menu panel sits in the middle of its screenshot: the game's red, not the night.
+expect_eq "$(identify -format '%wx%h' "$menu_shot")" "1920x1080" "screenshot at the screen's size"
+red=$(convert "$menu_shot" -crop 500x40+710+770 +repage -format '%[fx:mean.r > 0.5 && mean.g < 0.2 ? 1 : 0]' info:)
+expect_eq "$red" "1" "menu panel in the screenshot"
+
+# A second run reads the preferences under HOME: borderless at the desktop's size,
+# where clicks come as window events. A new game, two cards of the top row turned.
+sed -i 's/^GameScreen = 0/GameScreen = 2/' "$saved/Glimmerdeck.prefs"
+(cd "$root/elsewhere" && HOME="$XD_HOME" exec "$usr/games/glimmerdeck") >"$XD_GAME_LOG" 2>&1 &
+XD_GAME_PID=$!
+W=$(xd_find_window 60) || fail "no window on the second run"
+xd_activate "$W"
+to_menu
+xd_click "$W" 960 394; sleep 1
+xd_click "$W" 330 90; sleep 0.2
+xd_click "$W" 510 90; sleep 0.2
+xd_key "$W" s
+xd_wait_for 10 sh -c "[ \$(ls '$saved' | grep -c '^Glimmerdeck .*\.png$') -ge 2 ]" || fail "no screenshot of the board"
+board_shot=$(ls "$saved"/Glimmerdeck\ *.png | grep -vxF "$menu_shot")
+xd_close "$W"
+xd_wait_game 20
+expect_eq "$?" "0" "exit status of the second run"
+# Against a card back far from the clicks (bottom right), inside the rounded corners.
+card_change() {
+  convert "$board_shot" \( -clone 0 -crop "110x110+$1" +repage \) \( -clone 0 -crop 110x110+1541+933 +repage \) \
+    -delete 0 -compose difference -composite -colorspace gray -format '%[fx:mean]' info:
+}
+expect_true "the clicked cards turned" awk -v a="$(card_change 281+33)" -v b="$(card_change 461+33)" \
+  'BEGIN { exit !(a > 0.1 && b > 0.1) }'
+expect_true "the card beside them did not" awk -v c="$(card_change 641+33)" 'BEGIN { exit !(c < 0.01) }'
+
+if [ -n "${SCREENSHOTS_OUT:-}" ]; then
+  mkdir -p "$SCREENSHOTS_OUT" && cp "$menu_shot" "$SCREENSHOTS_OUT/menu.png" && cp "$board_shot" "$SCREENSHOTS_OUT/board.png"
+fi
+finish
