@@ -77,14 +77,35 @@ expect_eq "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$manp
 expect_eq "$(lexgrog "$manpage" 2>&1 | sed 's/^[^:]*: //')" \
   '"glimmerdeck - find the winter pairs among 48 face-down cards"' "manual page name line for whatis"
 
-# Releases of a key between two frames count once, and a slow frame may take two
-# presses: Space skips a splash and does nothing in the menu, so press it enough.
-to_menu() {
-  local i
-  for i in 1 2 3; do
+saved="$root/home/.Quillfen/Glimmerdeck"
+# 1 when the menu panel, the game's red, fills the middle of a screenshot.
+panel_shown() {
+  convert "$1" -crop 500x40+710+770 +repage -format '%[fx:mean.r > 0.5 && mean.g < 0.2 ? 1 : 0]' info:
+}
+# Asks the game for a screenshot and prints its path once the file is whole.
+# Screenshots are named by the second, so the folder is emptied of them first.
+game_screenshot() {
+  rm -f "$saved"/Glimmerdeck\ *.png
+  xd_key "$W" s
+  xd_wait_for 10 sh -c "ls '$saved' | grep -q '^Glimmerdeck .*\.png\$'" || return 1
+  local shot
+  shot=$(ls "$saved"/Glimmerdeck\ *.png | head -n 1)
+  # A PNG is complete once its end chunk is written.
+  xd_wait_for 10 sh -c "tail -c 8 '$shot' | grep -q IEND" || return 1
+  echo "$shot"
+}
+# Space skips a splash and does nothing in the menu. Releases of a key between two
+# frames count once, and a busy machine makes frames long: press until the game's
+# own screenshot shows the menu.
+reach_menu() {
+  local attempt shot
+  for attempt in 1 2 3 4 5 6 7 8; do
     xd_key "$W" space
     sleep 1
+    shot=$(game_screenshot) || continue
+    [ "$(panel_shown "$shot")" = 1 ] && { echo "$shot"; return 0; }
   done
+  return 1
 }
 
 # The installed game, started through the link from another folder.
@@ -96,13 +117,10 @@ mkdir -p "$XD_HOME" "$root/elsewhere"
 XD_GAME_PID=$!
 W=$(xd_find_window 60) || fail "no window"
 xd_activate "$W"
-to_menu
-saved="$XD_HOME/.Quillfen/Glimmerdeck"
-xd_key "$W" s
-xd_wait_for 10 sh -c "[ \$(ls '$saved' | grep -c '^Glimmerdeck .*\.png$') -ge 1 ]" || fail "no screenshot of the menu"
-menu_shot=$(ls "$saved"/Glimmerdeck\ *.png)
-# Keys are read as states once a frame, so let the frame that saves the picture end.
-sleep 1
+shot=$(reach_menu) || fail "the menu did not show"
+menu_shot="$root/menu.png"
+mv "$shot" "$menu_shot"
+expect_eq "$(identify -format '%wx%h' "$menu_shot")" "1920x1080" "screenshot at the screen's size"
 xd_key "$W" Escape
 xd_wait_game 20
 expect_eq "$?" "0" "exit status after Escape in the menu"
@@ -117,11 +135,6 @@ expect_eq "$(cd "$root/stage" && find . -printf '%p %s %T@\n' | LC_ALL=C sort)" 
   "nothing written into the installed folders"
 expect_eq "$(ls -A "$root/elsewhere")" "" "nothing written into the current folder"
 
-# The menu panel sits in the middle of its screenshot: the game's red, not the night.
-expect_eq "$(identify -format '%wx%h' "$menu_shot")" "1920x1080" "screenshot at the screen's size"
-red=$(convert "$menu_shot" -crop 500x40+710+770 +repage -format '%[fx:mean.r > 0.5 && mean.g < 0.2 ? 1 : 0]' info:)
-expect_eq "$red" "1" "menu panel in the screenshot"
-
 # A second run reads the preferences under HOME: borderless at the desktop's size,
 # where clicks come as window events. A new game, two cards of the top row turned.
 sed -i 's/^GameScreen = 0/GameScreen = 2/' "$saved/Glimmerdeck.prefs"
@@ -129,13 +142,13 @@ sed -i 's/^GameScreen = 0/GameScreen = 2/' "$saved/Glimmerdeck.prefs"
 XD_GAME_PID=$!
 W=$(xd_find_window 60) || fail "no window on the second run"
 xd_activate "$W"
-to_menu
+reach_menu >/dev/null || fail "the menu did not show on the second run"
 xd_click "$W" 960 394; sleep 1
 xd_click "$W" 330 90; sleep 0.2
 xd_click "$W" 510 90; sleep 0.2
-xd_key "$W" s
-xd_wait_for 10 sh -c "[ \$(ls '$saved' | grep -c '^Glimmerdeck .*\.png$') -ge 2 ]" || fail "no screenshot of the board"
-board_shot=$(ls "$saved"/Glimmerdeck\ *.png | grep -vxF "$menu_shot")
+board_shot=$(game_screenshot) || fail "no screenshot of the board"
+mv "$board_shot" "$root/board.png"
+board_shot="$root/board.png"
 xd_close "$W"
 xd_wait_game 20
 expect_eq "$?" "0" "exit status of the second run"
