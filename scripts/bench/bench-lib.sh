@@ -56,7 +56,17 @@ bench_launch() {
   BENCH_EXEC_NS=$(cat "$root/exec-ns")
 }
 
-# A copy of the game folder (with PREFS beside the executable when given), started.
+# Gives the game's window the keyboard focus, as the player's desktop would:
+# an unfocused window counts as inactive, and the game then idles (100 ms
+# sleeps) instead of drawing.
+bench_focus_game() {
+  local window
+  window=$(xd_find_window 30) || return 1
+  xd_activate "$window"
+}
+
+# A copy of the game folder (with PREFS beside the executable when given),
+# started, shown and focused.
 bench_start_game() {
   local prefs=${1:-}
   if [ -n "$prefs" ]; then
@@ -66,7 +76,8 @@ bench_start_game() {
     XD_TEMP_DIRS+=("$GAME_COPY")
     cp -a "$GAME_DIR/." "$GAME_COPY/"
   fi
-  bench_launch "$GAME_COPY" ./glimmerdeck
+  bench_launch "$GAME_COPY" ./glimmerdeck || return 1
+  bench_wait_presents 1 60 && bench_focus_game
 }
 
 # The minimal SDL program at WIDTH HEIGHT [full].

@@ -42,7 +42,7 @@ run() {
   awk -v k="$key" -v g=$((game1 - game0)) -v x=$((xvfb1 - xvfb0)) -v hz="$CLOCK_TICKS" -v s="$seconds" \
     -v p="$peak" -v f=$((frames1 - frames0)) \
     'BEGIN { printf "%s %.1f %.1f %.1f %.1f %.2f\n", k, 100 * g / hz / s, 100 * x / hz / s, p / 1024, f / s,
-      f > 0 ? 1000 * g / hz / f : 0 }' |
+      (f > 0 ? 1000 * g / hz / f : 0) }' |
     tee -a "$RESULTS"
 }
 

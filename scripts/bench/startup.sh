@@ -33,7 +33,8 @@ for run in $(seq "$RUNS"); do
   bench_wait_presents 2 60 || fail "the game presented no frame"
   first=$(present_ms 1) second=$(present_ms 2) libraries=$(load_ms)
   bench_stop
-  floor_line=$("$BASELINE_DIR/bench_decode_floor" "$GAME_DIR/GlimmerdeckData.zelk") || fail "decode floor failed"
+  floor_line=$("$BASELINE_DIR/bench_decode_floor" "$GAME_DIR/GlimmerdeckData.zelk" 2>"$BENCH_WORK/floor-errors.txt") ||
+    fail "decode floor failed: $(cat "$BENCH_WORK/floor-errors.txt")"
   floor=$(echo "$floor_line" | sed 's/.*total_ms=\([0-9.]*\).*/\1/')
   echo "$run $first $second $libraries $floor ($floor_line)"
   echo "$run $first $second $libraries $floor" >>"$RESULTS"

@@ -40,15 +40,23 @@ double Largest(const std::vector<double>& values)
     return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
 }
 
-// Times each call of work; max_ms is the slowest.
-void TimeEach(benchmark::State& state, const std::function<void()>& work)
+// Times each call of work; max_ms is the slowest. tidy, when given, runs
+// untimed every 64 calls (the fake's records would grow without end).
+void TimeEach(benchmark::State& state, const std::function<void()>& work, const std::function<void()>& tidy = {})
 {
     double slowest = 0.0;
+    int sinceTidy = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         work();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         slowest = std::max(slowest, took.count());
+        if (tidy && ++sinceTidy == 64) {
+            state.PauseTiming();
+            tidy();
+            sinceTidy = 0;
+            state.ResumeTiming();
+        }
     }
     state.counters["max_ms"] = slowest;
 }
@@ -82,6 +90,12 @@ public:
     }
     void TestBody() override {}
     GameState& G() { return *g_; }
+    void DropRecords()
+    {
+        fake_.Calls.clear();
+        fake_.TextsDrawn.clear();
+        fake_.Frames.assign(1, {});
+    }
     bool Started = false;
 };
 
@@ -92,7 +106,7 @@ void OnFake(benchmark::State& state, const std::function<std::function<void()>(G
         state.SkipWithError("the game did not start with twelve languages on the fake");
         return;
     }
-    TimeEach(state, makeWork(game.G()));
+    TimeEach(state, makeWork(game.G()), [&game] { game.DropRecords(); });
 }
 
 void BM_FakeRenderTextSprites(benchmark::State& state)
