@@ -42,11 +42,6 @@ file(CREATE_LINK ${LINK_TARGET} ${STAGE_DIR}/glimmerdeck SYMBOLIC)
 install(FILES ${STAGE_DIR}/glimmerdeck DESTINATION ${GLIMMER_INSTALL_LINKDIR})
 
 # The icons, drawn from the game's own card pictures.
-# artgen's own list names Icons.cpp once the tools take it in; until then add it here.
-get_target_property(ARTGEN_SOURCES artgen SOURCES)
-if(NOT "Icons.cpp" IN_LIST ARTGEN_SOURCES)
-  target_sources(artgen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/artgen/Icons.cpp)
-endif()
 set(ICON_FILES ${ICON_DIR}/icon.svg)
 foreach(size ${ICON_SIZES})
   list(APPEND ICON_FILES ${ICON_DIR}/icon-${size}.png)

@@ -16,6 +16,8 @@ packages=(
   # running under X as a person would, in the end-to-end tests
   xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
   libgl1-mesa-dri libglx-mesa0 sox zip
+  # checking the install and the Debian package
+  desktop-file-utils appstream lintian man-db dpkg-dev file
 )
 
 missing=()

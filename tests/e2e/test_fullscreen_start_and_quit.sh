@@ -17,8 +17,9 @@ expect_eq "$geometry" "1920x1080" "full screen at the desktop's size"
 title=$(xprop -id "$W" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
 expect_eq "$title" "Glimmerdeck 1.0.0.3 - Harrowlight (quillfen.example/glimmerdeck)" "window title"
 xd_activate "$W"
-xd_key "$W" Escape; sleep 0.3
-xd_key "$W" Escape; sleep 0.5
+# Keys are read once a frame: space them well apart so each counts.
+xd_key "$W" Escape; sleep 1
+xd_key "$W" Escape; sleep 1
 xd_key "$W" Escape
 xd_wait_game 20
 expect_eq "$?" "0" "exit status after Escape"
