@@ -50,6 +50,37 @@ wait_shot() {
   done
 }
 
+# A picture, not a black screen.
+bright_picture() {
+  greater "$(brightness "$1")" 0.05
+}
+
+# The pictures the data pack is made from, beside the game folder in the build tree.
+ASSETS=${ASSET_DIR:-$GAME_DIR/../data/assets}
+
+# The panel's header (the game's name, the same in every language) is on
+# screen FILE at the panel's place: the menu or one of its dialogs shows.
+panel_shown() {
+  local diff
+  diff=$(convert "$1" -crop "600x60+$((MX + 39))+$((MY + 40))" +repage \
+    \( "$ASSETS/menu.png" -crop 600x60+39+40 +repage -alpha off \) \
+    -compose difference -composite -colorspace Gray -format '%[fx:mean]' info:) || return 1
+  ! greater "$diff" 0.02
+}
+
+# to_menu W DIR: presses Space until the menu shows (Space moves on from a
+# splash and does nothing in the menu); leaves the menu's picture in DIR/menu.ppm.
+to_menu() {
+  local window=$1 dir=$2
+  local deadline=$((SECONDS + 60))
+  xd_activate "$window"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    xd_screenshot "$window" "$dir/menu.ppm" && panel_shown "$dir/menu.ppm" && return 0
+    xd_key "$window" space
+  done
+  return 1
+}
+
 # Width x height of window W's content.
 window_size() {
   xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'

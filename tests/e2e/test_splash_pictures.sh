@@ -8,8 +8,6 @@ source "$HARNESS"
 . "$(dirname "$0")/e2e-lib.sh"
 . "$(dirname "$0")/e2e-menu.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-# The pictures the data pack is made from, beside the game folder in the build tree.
-ASSETS=${ASSET_DIR:-$GAME_DIR/../data/assets}
 
 xd_start_display || fail "no display"
 game_with_prefs '[Settings]\nGameScreen = 1\nScreenMode = 1280x720\n'
@@ -19,22 +17,18 @@ shots=$XD_GAME_DIR/shots
 mkdir -p "$shots"
 panel_origin 1280 720
 
-bright() { greater "$(brightness "$1")" 0.05; }
 # The splash covers the whole window, so compare all of it; the snow and the
 # board under the menu change little against a change of scene.
 whole=1280x720+0+0
 
 # The first picture drawn is the studio splash (101 frames, so poll quickly).
-wait_shot "$W" "$shots/studio.ppm" 20 bright "$shots/studio.ppm" || fail "the studio splash stayed black"
+wait_shot "$W" "$shots/studio.ppm" 20 bright_picture "$shots/studio.ppm" || fail "the studio splash stayed black"
 xd_activate "$W"
 xd_key "$W" space
 wait_shot "$W" "$shots/game.ppm" 20 differs "$shots/game.ppm" "$shots/studio.ppm" "$whole" 0.05 ||
   fail "Space did not leave the studio splash"
 xd_key "$W" space
-# Only the game splash leads anywhere on Space: if the timer had already
-# passed the studio splash, this wait fails instead of mixing up the pictures.
-wait_shot "$W" "$shots/menu.ppm" 20 differs "$shots/menu.ppm" "$shots/game.ppm" "$whole" 0.05 ||
-  fail "Space did not leave the game splash"
+wait_shot "$W" "$shots/menu.ppm" 20 panel_shown "$shots/menu.ppm" || fail "Space did not lead to the menu"
 click_menu "$W" 1280 start
 wait_shot "$W" "$shots/board.ppm" 20 differs "$shots/board.ppm" "$shots/menu.ppm" "$(panel_region)" 0.05 ||
   fail "start did not show the board"
@@ -47,7 +41,8 @@ expect_true "studio and game splashes differ" differs "$shots/studio.ppm" "$shot
 expect_true "game splash and board differ" differs "$shots/game.ppm" "$shots/board.ppm" "$whole" 0.05
 expect_true "studio splash and board differ" differs "$shots/studio.ppm" "$shots/board.ppm" "$whole" 0.05
 
-# Each splash is its own logo fitted to the window, not the other one.
+# Each splash is its own logo fitted to the window, not the other one (so
+# neither was taken after the splash timers had moved on).
 convert "$ASSETS/logo qfw.png" -resize 1280x720! "$shots/qfw.ppm" || fail "no studio logo in $ASSETS"
 convert "$ASSETS/logo gk.png" -resize 1280x720! "$shots/gk.ppm" || fail "no game logo in $ASSETS"
 closer() { greater "$(img_diff "$1" "$3" "$whole")" "$(img_diff "$1" "$2" "$whole")"; }

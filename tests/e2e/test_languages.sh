@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# A first run for every language of the pack, LANG naming it: the log says
+# that language was loaded, the settings screen shows its name in the
+# language row (the row the right arrow leads to from the language before it
+# in the list, with the arrows greyed at the ends) and labels of its own,
+# Escape leaves the settings without taking the arrow's choice, and the
+# saved preferences keep the language. The settings screens are kept in
+# E2E_SHOTS (default ./e2e-shots) for a look.
+set -u
+source "$HARNESS"
+. "$(dirname "$0")/e2e-lib.sh"
+. "$(dirname "$0")/e2e-menu.sh"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+TAB=$'\t'
+SHOTS=${E2E_SHOTS:-$PWD/e2e-shots}/languages
+mkdir -p "$SHOTS" || fail "cannot make $SHOTS"
+
+xd_start_display || fail "no display"
+
+# A LANG fallback needs the preferences in the home folder, not beside the
+# executable; the harness makes a fresh home at each start, so a launcher
+# puts them there (windowed, no language) and runs the game from bin/.
+launcher=$(mktemp -d /tmp/glimmerdeck-launcher.XXXXXX)
+XD_TEMP_DIRS+=("$launcher")
+cp -a "$GAME_DIR" "$launcher/bin"
+cat >"$launcher/glimmerdeck" <<'EOF'
+#!/bin/sh
+prefs="$HOME/.Quillfen/Glimmerdeck"
+mkdir -p "$prefs" && chmod 700 "$HOME/.Quillfen" "$prefs" || exit 99
+printf '[Settings]\nGameScreen = 1\nScreenMode = 1024x768\n' >"$prefs/Glimmerdeck.prefs"
+exec "$(dirname "$0")/bin/glimmerdeck" "$@"
+EOF
+chmod +x "$launcher/glimmerdeck"
+
+panel_origin 1024 768
+title="500x80+$(((1024 - 500) / 2))+$((MY + 140))"
+labels="190x170+$((MX + 74))+$((MY + 220))"
+left_arrow="20x20+$((MX + 269))+$((MY + 230))"
+right_arrow="20x20+$((MX + 569))+$((MY + 230))"
+# fingerprints FILE REGION...: the pixels of each region, as short sums, one a line.
+fingerprints() {
+  local file=$1 crops=() i=0
+  shift
+  for region in "$@"; do
+    crops+=(\( +clone -crop "$region" +repage -depth 8 -write "rgb:$file.$i" +delete \))
+    i=$((i + 1))
+  done
+  convert "$file" "${crops[@]}" null: || return 1
+  for ((i = 0; i < $#; i++)); do md5sum <"$file.$i" | cut -c1-12; done
+}
+
+codes=$(unzip -Z1 "$GAME_DIR/GlimmerdeckLanguages.zelk" '*.language' | sed 's/\.language$//')
+expect_eq "$(echo "$codes" | wc -l)" "12" "languages in the pack"
+declare -A name strip next_strip texts left_print right_print
+for code in $codes; do
+  name[$code]=$(unzip -p "$GAME_DIR/GlimmerdeckLanguages.zelk" "$code.language" | sed -n 's/^tLangFileNAME = //p' | tr -d '\r')
+done
+
+for code in $codes; do
+  export LANG=$code.UTF-8
+  xd_start_game "$launcher" /LOG
+  dir=$XD_GAME_DIR
+  W=$(xd_find_window 60) || fail "$code: no window"
+  to_menu "$W" "$dir" || fail "$code: no menu"
+  click_menu "$W" 1024 settings
+  wait_shot "$W" "$dir/settings.ppm" 20 differs "$dir/settings.ppm" "$dir/menu.ppm" "$labels" 0.02 ||
+    fail "$code: the settings did not open"
+  convert "$dir/settings.ppm" "$SHOTS/settings-$code.png"
+  { read -r "strip[$code]" && read -r "left_print[$code]" && read -r "right_print[$code]" &&
+    read -r title_print && read -r label_print; } < <(
+    fingerprints "$dir/settings.ppm" "$(language_region)" "$left_arrow" "$right_arrow" "$title" "$labels")
+  texts[$code]=$title_print$label_print
+  # The next row, unless this is the last (its right arrow does nothing).
+  next_strip[$code]=""
+  click_settings "$W" language-right
+  if wait_shot "$W" "$dir/next.ppm" 8 differs "$dir/next.ppm" "$dir/settings.ppm" "$(language_region)" 0.01; then
+    next_strip[$code]=$(fingerprints "$dir/next.ppm" "$(language_region)")
+  fi
+  xd_key "$W" Escape
+  expect_true "$code: Escape goes back to the menu" \
+    wait_shot "$W" "$dir/back.ppm" 20 alike "$dir/back.ppm" "$dir/menu.ppm" "$(panel_region)" 0.01
+  # Escape in the menu quits; a press in the same frame as the last one
+  # counts with it, so press again while the game runs on.
+  for _ in 1 2 3; do
+    xd_key "$W" Escape 2>/dev/null
+    xd_wait_for 4 sh -c "! kill -0 $XD_GAME_PID" && break
+  done
+  xd_wait_game 20
+  expect_eq "$?" "0" "$code: exit status after Escape in the menu"
+
+  user=$XD_HOME/.Quillfen/Glimmerdeck
+  expect_eq "$(grep -a '^Language = ' "$user/Glimmerdeck.prefs")" "Language = $code" "$code: saved language (the arrow's choice dropped)"
+  log=$(echo "$user"/Log\ *.log)
+  expect_eq "$(grep -a -c "^Load language ($code):$TAB${TAB}OK\$" "$log")" "1" "$code: language loaded"
+  expect_eq "$(sed -n '/^\[INITIAL SETTINGS\]/{n;p}' "$log")" "Language:$TAB$TAB$code" "$code: start language from LANG"
+  # Every run lists the languages in the same order: the order of the rows.
+  order=$(sed -n '/^\[AVAILABLE LANGUAGES\]/,/^$/s/^Language:\t\t//p' "$log")
+  [ -n "${rows:-}" ] || rows=$order
+  expect_eq "$order" "$rows" "$code: order of the languages"
+done
+
+# Rows in order, as codes.
+ordered=()
+while IFS= read -r row; do
+  for code in $codes; do [ "${name[$code]}" = "$row" ] && ordered+=("$code"); done
+done <<<"$rows"
+expect_eq "${#ordered[@]}" "12" "every listed name belongs to one language file"
+last=$((${#ordered[@]} - 1))
+for i in "${!ordered[@]}"; do
+  code=${ordered[$i]}
+  if [ "$i" -lt "$last" ]; then
+    following=${ordered[$((i + 1))]}
+    expect_eq "${strip[$following]}" "${next_strip[$code]}" "$following: its name is the row after ${name[$code]}"
+  else
+    expect_eq "${next_strip[$code]}" "" "$code: the right arrow stops at the last row"
+  fi
+  # Greyed arrows only at the ends: they look like no arrow of a middle row.
+  middle=${ordered[1]}
+  [ "$i" -eq 0 ] && same_left=no || same_left=yes
+  [ "$i" -eq "$last" ] && same_right=no || same_right=yes
+  [ "${left_print[$code]}" = "${left_print[$middle]}" ] && got_left=yes || got_left=no
+  [ "${right_print[$code]}" = "${right_print[$middle]}" ] && got_right=yes || got_right=no
+  expect_eq "$got_left/$got_right" "$same_left/$same_right" "$code: arrows greyed only at the ends of the list"
+done
+expect_eq "$(printf '%s\n' "${strip[@]}" | sort -u | wc -l)" "12" "twelve different names in the language row"
+expect_eq "$(printf '%s\n' "${texts[@]}" | sort -u | wc -l)" "12" "twelve different sets of title and labels"
+finish
