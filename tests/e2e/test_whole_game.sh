@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# A whole game in a 1280x720 window, played as a person would: turn two
+# unknown cards, remember what they show, pair the cards already seen. The
+# faces are read from captures of the window; nothing is asked of the game
+# but its picture. Clearing the board shows the well-done picture over the
+# darkened board; a click returns to the menu, where Continue is disabled
+# again; the quit question's YES ends the game with status 0, the log has
+# every start-up step OK and the preferences file holds the four settings.
+# GLIMMERDECK_SEED picks the deal; a failure prints the seed to repeat it.
+set -u
+source "$HARNESS"
+. "$(dirname "$0")/e2e-lib.sh"
+. "$(dirname "$0")/e2e-cards.sh"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+export GLIMMERDECK_SEED=${GLIMMERDECK_SEED:-$RANDOM}
+echo "seed $GLIMMERDECK_SEED"
+LIMIT=210 # seconds for the play; the waits after it stay within CTest's 300
+
+CARDS_W=1280
+CARDS_H=720
+MX=$(((CARDS_W - 678) / 2))
+MY=$(((CARDS_H - 640) / 2))
+
+xd_start_display || fail "no display"
+work=$(mktemp -d /tmp/glimmerdeck-game.XXXXXX) || fail "no temporary folder"
+XD_TEMP_DIRS+=("$work")
+game_with_prefs '[Settings]\nLanguage = en_GB\nMusic = 1\nGameScreen = 1\nScreenMode = 1280x720\n'
+xd_start_game "$GAME_COPY" /LOG
+cards_layout
+W=$(xd_find_window 60) || fail "no window"
+xd_activate "$W"
+cards_tool_start "$W"
+
+# True when the capture FILE shows the menu panel: red below its last entry.
+menu_in() {
+  convert "$1" -crop 560x40+$((MX + 59))+$((MY + 570)) +repage \
+    -format '%[fx:mean.r > 0.5 && mean.g < 0.2 ? 1 : 0]' info: | grep -q 1
+}
+# The quit question uses the same panel, but no entry stands where Quit was.
+question_in() {
+  menu_in "$1" && convert "$1" -crop 200x60+$((CARDS_W / 2 - 100))+$((MY + 490)) +repage \
+    -format '%[fx:mean.g < 0.08 ? 1 : 0]' info: | grep -q 1
+}
+wait_menu() {
+  local file=$1 deadline=$((SECONDS + $2))
+  until xd_screenshot "$W" "$file" && menu_in "$file"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    # Space skips a splash and does nothing elsewhere.
+    xd_key "$W" space
+    sleep 0.3
+  done
+}
+wait_menu "$work/menu-first.png" 30 || fail "no menu within 30 s"
+
+# The start entry deals at once before the first game.
+xd_click "$W" $((CARDS_W / 2)) $((MY + 190))
+deadline=$((SECONDS + 20))
+until [ "$(cards_tool back)" = 48 ]; do
+  [ "$SECONDS" -ge "$deadline" ] && fail "no face-down board 20 s after New Game"
+  sleep 0.3
+done
+echo "[${SECONDS}s] board dealt"
+xd_screenshot "$W" "$work/board.png" || fail "cannot capture the window"
+board_edge=$(brightness "$work/board.png" 150x720+0+0)
+
+# Clicks cell N until the window shows it turned (the game ignores clicks
+# while a pair is showing or fading). Leaves in $look the readings of N and
+# of the further cells given.
+click_until_turned() {
+  local n=$1 x y polls=0 deadline=$((SECONDS + 30))
+  read -r x y <<<"$(cards_centre "$n")"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    [ $((polls % 4)) -eq 0 ] && xd_click "$W" "$x" "$y"
+    polls=$((polls + 1))
+    sleep 0.2
+    look=$(cards_tool look "$@")
+    [ "${look%% *}" != back ] && return 0
+  done
+  fail "cell $n did not turn within 30 s (seed $GLIMMERDECK_SEED)"
+}
+
+# Turns the first card of a turn, which stays still until the second is
+# turned, and sets $face to its number.
+turn_first() {
+  click_until_turned "$1"
+  face=$(cards_tool learn last "$1")
+  case $face in
+  [0-9] | 1[0-9] | 2[0-3]) ;;
+  *) fail "cell $1 read as '$face' (seed $GLIMMERDECK_SEED)" ;;
+  esac
+  [ -z "${cleared[$face]:-}" ] || fail "face $face read on a third cell $1 (seed $GLIMMERDECK_SEED)"
+  [ "$face" -ge "$faces" ] && faces=$((face + 1))
+}
+
+# Turns C, an unknown card, after A showing face FA. A match starts fading
+# at once, so C is read only while A still shows FA whole: the turn is a
+# mismatch when A later turns back, a match when A fades. Sets $face to C's
+# face, or to "match".
+turn_second() {
+  local c=$1 a=$2 fa=$3 seen_c="" deadline=$((SECONDS + 30))
+  click_until_turned "$c" "$a"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    set -- $look
+    if [ "$1" = "face:$fa" ] || [ "$2" = other ]; then
+      face=match
+      return
+    fi
+    if [ "$2" = back ]; then
+      [ -n "$seen_c" ] || fail "cells $a and $c turned back unseen"
+      face=$(cards_tool learn kept "$c")
+      [ "$face" != "$fa" ] || fail "cells $a and $c show face $fa and turned back (seed $GLIMMERDECK_SEED)"
+      [ -z "${cleared[$face]:-}" ] || fail "face $face read on a third cell $c (seed $GLIMMERDECK_SEED)"
+      return
+    fi
+    if [ "$1" != back ]; then
+      cards_tool keep >/dev/null
+      seen_c=1
+    fi
+    sleep 0.3
+    look=$(cards_tool look "$c" "$a")
+  done
+  fail "cells $a and $c neither matched nor turned back within 30 s (seed $GLIMMERDECK_SEED)"
+}
+
+# Known cells not yet paired, by face: "cell" or "cell cell".
+declare -a seen cleared
+next=0 # cells from here on have never been turned
+pairs=0
+mismatches=0
+faces=0
+while [ "$pairs" -lt 24 ]; do
+  [ "$SECONDS" -ge "$LIMIT" ] && fail "$pairs pairs after ${LIMIT}s (seed $GLIMMERDECK_SEED)"
+  known=""
+  for f in "${!seen[@]}"; do
+    set -- ${seen[$f]}
+    [ $# -eq 2 ] && known="$f $1 $2" && break
+  done
+  if [ -n "$known" ]; then
+    read -r f a b <<<"$known"
+    turn_first "$a"
+    [ "$face" = "$f" ] || fail "cell $a showed face $face, not $f (seed $GLIMMERDECK_SEED)"
+    click_until_turned "$b"
+  else
+    a=$next
+    next=$((next + 1))
+    turn_first "$a"
+    f=$face
+    set -- ${seen[$f]:-}
+    if [ $# -eq 1 ]; then
+      click_until_turned "$1"
+    else
+      c=$next
+      next=$((next + 1))
+      turn_second "$c" "$a" "$f"
+      if [ "$face" != match ]; then
+        seen[$f]="$a"
+        seen[$face]="${seen[$face]:-} $c"
+        mismatches=$((mismatches + 1))
+        continue
+      fi
+    fi
+  fi
+  pairs=$((pairs + 1))
+  seen[$f]=""
+  cleared[$f]=1
+done
+echo "[${SECONDS}s] 24 pairs cleared, $mismatches mismatches"
+expect_eq "$faces" 24 "24 different faces read"
+spread=$(cards_tool spread)
+expect_true "faces told apart with a margin (closest two differ by $spread)" \
+  awk -v d="$spread" 'BEGIN { exit !(d > 18) }'
+
+# The well-done picture fades in over the empty board, which darkens to
+# half: the strip left of the board is background and snow only.
+deadline=$((SECONDS + 20))
+done_edge="" done_centre=""
+until xd_screenshot "$W" "$work/done.png" &&
+  done_edge=$(brightness "$work/done.png" 150x720+0+0) &&
+  done_centre=$(brightness "$work/done.png" 300x200+490+260) &&
+  awk -v c="$done_centre" -v e="$done_edge" -v b="$board_edge" \
+    'BEGIN { exit !(c > 2 * e && e > 0.3 * b && e < 0.65 * b) }'; do
+  [ "$SECONDS" -ge "$deadline" ] && break
+  sleep 0.3
+done
+expect_true "the board darkens to half (left strip $done_edge, was $board_edge)" \
+  awk -v e="$done_edge" -v b="$board_edge" 'BEGIN { exit !(e > 0.3 * b && e < 0.65 * b) }'
+expect_true "a bright picture in the centre ($done_centre)" awk -v c="$done_centre" -v e="$done_edge" 'BEGIN { exit !(c > 2 * e) }'
+colour=$(convert "$work/done.png" -crop 300x200+490+260 +repage -colorspace HSL -channel G -separate -format '%[fx:mean]' info:)
+expect_true "the picture is colourful (saturation $colour)" awk -v s="$colour" 'BEGIN { exit !(s > 0.3) }'
+
+# A click leads back to the menu, where Continue is grey again as before the
+# first game: the panel looks as it did then.
+xd_click "$W" $((CARDS_W / 2)) $((CARDS_H / 2))
+wait_menu "$work/menu-last.png" 15 || fail "no menu 15 s after clicking the well-done picture"
+panel=600x520+$((MX + 39))+$((MY + 100))
+convert "$work/menu-first.png" -crop "$panel" +repage "$work/panel-first.png"
+convert "$work/menu-last.png" -crop "$panel" +repage "$work/panel-last.png"
+error=$(compare -metric MAE "$work/panel-first.png" "$work/panel-last.png" null: 2>&1 | sed -E 's/.*\((.*)\)/\1/')
+expect_true "the menu after the game is the menu before it (mean error $error)" \
+  awk -v e="$error" 'BEGIN { exit !(e ~ /^[0-9.e-]+$/ && e < 0.01) }'
+
+# Quit, then YES in the question; YES begins 20 pixels into the 540-wide
+# question and stands 40 high at my + 300.
+xd_click "$W" $((CARDS_W / 2)) $((MY + 520))
+deadline=$((SECONDS + 15))
+until xd_screenshot "$W" "$work/question.png" && question_in "$work/question.png"; do
+  [ "$SECONDS" -ge "$deadline" ] && fail "no quit question 15 s after Quit"
+  sleep 0.3
+done
+xd_click "$W" $(((CARDS_W - 540) / 2 + 40)) $((MY + 320))
+xd_wait_game 20
+expect_eq "$?" 0 "exit status after YES in the quit question"
+
+log=$(find "$XD_GAME_DIR" -maxdepth 1 -name 'Log *.log' | head -n 1)
+[ -n "$log" ] || fail "no log file"
+expect_eq "$(grep -c FAILED "$log")" 0 "no FAILED line in the log"
+missing=""
+for line in 'Load language (en_GB):' 'InitSprite:' 'InitKeyboard:' 'InitMouse:' 'InitSound:' \
+  'Load asset (music.ogg):' 'Opening screen (Windowed):' 'Load asset (background.jpg):' \
+  'Load asset (card01.png):' 'Load asset (card24.png):' 'Load asset (well done.png):' \
+  'Load asset left off.png:' 'Load asset (logo qfw.png):'; do
+  grep -qxF "$line"$'\t\tOK' "$log" || missing="$missing [$line]"
+done
+expect_eq "$missing" "" "start-up steps logged OK"
+expect_true "screen size logged" grep -qxF $'Screenwidth:\t\t1280' "$log"
+expected=$(printf '\xef\xbb\xbf\n; Glimmerdeck 1.0 Preferences\n[Settings]\nLanguage = en_GB\nMusic = 1\nGameScreen = 1\nScreenMode = 1280x720\n' | od -An -tx1)
+expect_eq "$(od -An -tx1 <"$XD_GAME_DIR/Glimmerdeck.prefs")" "$expected" "preferences bytes"
+echo "[${SECONDS}s] done"
+finish
