@@ -113,7 +113,10 @@ void SdlSprites::Render(Sprite& sprite, std::int64_t x, std::int64_t y)
 {
     if (sprite.Source.w <= 0 || sprite.Source.h <= 0 || sprite.DrawnWidth <= 0 || sprite.DrawnHeight <= 0)
         return;
-    SDL_SetTextureScaleMode(sprite.Texture.get(), Scale);
+    if (sprite.AppliedScale != Scale) {
+        SDL_SetTextureScaleMode(sprite.Texture.get(), Scale);
+        sprite.AppliedScale = Scale;
+    }
     const SDL_Rect target{ClampToInt(x), ClampToInt(y), sprite.DrawnWidth, sprite.DrawnHeight};
     SDL_RenderCopy(Renderer, sprite.Texture.get(), &sprite.Source, &target);
 }

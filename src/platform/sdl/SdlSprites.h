@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace glimmer {
@@ -44,6 +45,8 @@ private:
         int DrawnWidth = 0;
         int DrawnHeight = 0;
         bool KeepAlpha = false;
+        // The filtering the texture was last given; setting it costs a GL state change.
+        std::optional<SDL_ScaleMode> AppliedScale;
     };
 
     bool Store(int number, SurfacePtr pixels, bool keepAlpha);
