@@ -29,7 +29,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$AUDIO
 game_with_prefs '[Settings]\nGameScreen = 1\nScreenMode = 1280x720\n'
 xd_start_game "$GAME_COPY"
 audio_tool_start
-W=$(xd_find_window 60) || fail "no window"
+W=$(xd_find_window 60) || fail "no window (display $(xdpyinfo >/dev/null 2>&1 && echo up || echo gone), game $(kill -0 "$XD_GAME_PID" 2>/dev/null && echo running || echo ended))"
 xd_activate "$W"
 xd_key "$W" space space
 

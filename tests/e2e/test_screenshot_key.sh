@@ -14,7 +14,7 @@ work=$(mktemp -d /tmp/glimmerdeck-shot.XXXXXX) || fail "no temporary folder"
 XD_TEMP_DIRS+=("$work")
 game_with_prefs '[Settings]\nGameScreen = 1\nScreenMode = 1280x720\n'
 xd_start_game "$GAME_COPY" /LOG
-W=$(xd_find_window 60) || fail "no window"
+W=$(xd_find_window 60) || fail "no window (display $(xdpyinfo >/dev/null 2>&1 && echo up || echo gone), game $(kill -0 "$XD_GAME_PID" 2>/dev/null && echo running || echo ended))"
 xd_activate "$W"
 
 # The menu panel is red below its last entry: (W-678)/2 = 301, (H-640)/2 = 40.

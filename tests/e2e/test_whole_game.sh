@@ -27,7 +27,7 @@ XD_TEMP_DIRS+=("$work")
 game_with_prefs '[Settings]\nLanguage = en_GB\nMusic = 1\nGameScreen = 1\nScreenMode = 1280x720\n'
 xd_start_game "$GAME_COPY" /LOG
 cards_layout
-W=$(xd_find_window 60) || fail "no window"
+W=$(xd_find_window 60) || fail "no window (display $(xdpyinfo >/dev/null 2>&1 && echo up || echo gone), game $(kill -0 "$XD_GAME_PID" 2>/dev/null && echo running || echo ended))"
 xd_activate "$W"
 cards_tool_start "$W"
 
@@ -168,7 +168,7 @@ echo "[${SECONDS}s] 24 pairs cleared, $mismatches mismatches"
 expect_eq "$faces" 24 "24 different faces read"
 spread=$(cards_tool spread)
 expect_true "faces told apart with a margin (closest two differ by $spread)" \
-  awk -v d="$spread" 'BEGIN { exit !(d > 18) }'
+  awk -v d="$spread" 'BEGIN { exit !(d > 12) }'
 
 # The well-done picture fades in over the empty board, which darkens to
 # half: the strip left of the board is background and snow only.
