@@ -9,11 +9,17 @@ panel_origin() {
   MY=$((($2 - 640) / 2))
 }
 
-# Mean absolute difference (0..1) of two same-sized PNGs, or of region WxH+X+Y.
+# Mean absolute difference (0..1) of two same-sized pictures, or of region WxH+X+Y.
 img_diff() {
   local crop=()
   [ -n "${3:-}" ] && crop=(-crop "$3" +repage)
   convert "$1" "$2" "${crop[@]}" -compose difference -composite -colorspace Gray -format '%[fx:mean]' info:
+}
+
+# region_diff FILE1 REGION1 FILE2 REGION2: the same, between two regions of one size.
+region_diff() {
+  convert "$1" -crop "$2" +repage \( "$3" -crop "$4" +repage -alpha off \) \
+    -compose difference -composite -colorspace Gray -format '%[fx:mean]' info:
 }
 
 # True when A > B for decimal numbers.
@@ -62,9 +68,7 @@ ASSETS=${ASSET_DIR:-$GAME_DIR/../data/assets}
 # screen FILE at the panel's place: the menu or one of its dialogs shows.
 panel_shown() {
   local diff
-  diff=$(convert "$1" -crop "600x60+$((MX + 39))+$((MY + 40))" +repage \
-    \( "$ASSETS/menu.png" -crop 600x60+39+40 +repage -alpha off \) \
-    -compose difference -composite -colorspace Gray -format '%[fx:mean]' info:) || return 1
+  diff=$(region_diff "$1" "600x60+$((MX + 39))+$((MY + 40))" "$ASSETS/menu.png" 600x60+39+40) || return 1
   ! greater "$diff" 0.02
 }
 
