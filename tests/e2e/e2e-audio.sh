@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Reading what SDL's disk audio driver wrote: raw signed 16-bit stereo at
 # 44100 Hz, written in real time, silence included. Offsets are in bytes of
 # that file; a frame is 4 bytes. Source after e2e-lib.sh.

@@ -1,8 +1,28 @@
-# Reading the board of a running game from its window, as a player reads it:
-# where each cell is, whether it shows the back, and which face it shows.
-# Faces are told apart by a small signature of the cell (8x8 block means of
-# its inner square); a face seen before gets the same number again.
-# Needs CARDS_W and CARDS_H, the window's size, and DISPLAY.
+# shellcheck shell=bash
+# Reading a running game from its window, as a player reads it: whether the
+# menu is up, where each cell of the board is, whether it shows the back, and
+# which face it shows. Faces are told apart by a small signature of the cell
+# (8x8 block means of its inner square); a face seen before gets the same
+# number again. Source after xdisplay.sh and e2e-lib.sh; needs CARDS_W and
+# CARDS_H, the window's size, and DISPLAY.
+
+# True when the capture FILE shows the menu panel (678x640, centred): red
+# below its last entry.
+menu_in() {
+  convert "$1" -crop 560x40+$(((CARDS_W - 678) / 2 + 59))+$(((CARDS_H - 640) / 2 + 570)) +repage \
+    -format '%[fx:mean.r > 0.5 && mean.g < 0.2 ? 1 : 0]' info: | grep -q 1
+}
+
+# Waits up to SECONDS until window W shows the menu, leaving the capture in
+# FILE. Space skips a splash and does nothing elsewhere.
+wait_menu() {
+  local window=$1 file=$2 deadline=$((SECONDS + $3))
+  until xd_screenshot "$window" "$file" && menu_in "$file"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    xd_key "$window" space
+    sleep 0.3
+  done
+}
 
 # Board geometry as the game lays it out.
 cards_layout() {

@@ -12,6 +12,9 @@ set -u
 source "$HARNESS"
 . "$(dirname "$0")/e2e-lib.sh"
 . "$(dirname "$0")/e2e-audio.sh"
+. "$(dirname "$0")/e2e-cards.sh"
+CARDS_W=1280
+CARDS_H=720
 ZELKPACK=${ZELKPACK:-$GAME_DIR/../tools/zelkpack/zelkpack}
 
 SOUND=0.02       # RMS above this is music; the track sits around 0.15
@@ -31,7 +34,7 @@ xd_start_game "$GAME_COPY"
 audio_tool_start
 W=$(xd_find_window 60) || fail "no window (display $(xdpyinfo >/dev/null 2>&1 && echo up || echo gone), game $(kill -0 "$XD_GAME_PID" 2>/dev/null && echo running || echo ended))"
 xd_activate "$W"
-xd_key "$W" space space
+wait_menu "$W" "$work/screen.png" 30 || fail "no menu within 30 s"
 
 # Polls a command until it prints something other than -1, up to SECONDS;
 # prints that value.

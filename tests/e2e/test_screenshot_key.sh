@@ -7,6 +7,9 @@
 set -u
 source "$HARNESS"
 . "$(dirname "$0")/e2e-lib.sh"
+. "$(dirname "$0")/e2e-cards.sh"
+CARDS_W=1280
+CARDS_H=720
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
 xd_start_display || fail "no display"
@@ -16,20 +19,7 @@ game_with_prefs '[Settings]\nGameScreen = 1\nScreenMode = 1280x720\n'
 xd_start_game "$GAME_COPY" /LOG
 W=$(xd_find_window 60) || fail "no window (display $(xdpyinfo >/dev/null 2>&1 && echo up || echo gone), game $(kill -0 "$XD_GAME_PID" 2>/dev/null && echo running || echo ended))"
 xd_activate "$W"
-
-# The menu panel is red below its last entry: (W-678)/2 = 301, (H-640)/2 = 40.
-menu_shown() {
-  xd_screenshot "$W" "$work/screen.png" || return 1
-  convert "$work/screen.png" -crop 560x40+360+610 +repage \
-    -format '%[fx:mean.r > 0.5 && mean.g < 0.2 ? 1 : 0]' info: | grep -q 1
-}
-deadline=$((SECONDS + 30))
-until menu_shown; do
-  [ "$SECONDS" -ge "$deadline" ] && fail "no menu within 30 s"
-  # Space skips a splash and does nothing in the menu.
-  xd_key "$W" space
-  sleep 0.3
-done
+wait_menu "$W" "$work/screen.png" 30 || fail "no menu within 30 s"
 
 screenshots() {
   find "$XD_GAME_DIR" -maxdepth 1 -name 'Glimmerdeck *.png' -printf '%f\n'

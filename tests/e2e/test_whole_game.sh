@@ -31,26 +31,12 @@ W=$(xd_find_window 60) || fail "no window (display $(xdpyinfo >/dev/null 2>&1 &&
 xd_activate "$W"
 cards_tool_start "$W"
 
-# True when the capture FILE shows the menu panel: red below its last entry.
-menu_in() {
-  convert "$1" -crop 560x40+$((MX + 59))+$((MY + 570)) +repage \
-    -format '%[fx:mean.r > 0.5 && mean.g < 0.2 ? 1 : 0]' info: | grep -q 1
-}
 # The quit question uses the same panel, but no entry stands where Quit was.
 question_in() {
   menu_in "$1" && convert "$1" -crop 200x60+$((CARDS_W / 2 - 100))+$((MY + 490)) +repage \
     -format '%[fx:mean.g < 0.08 ? 1 : 0]' info: | grep -q 1
 }
-wait_menu() {
-  local file=$1 deadline=$((SECONDS + $2))
-  until xd_screenshot "$W" "$file" && menu_in "$file"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    # Space skips a splash and does nothing elsewhere.
-    xd_key "$W" space
-    sleep 0.3
-  done
-}
-wait_menu "$work/menu-first.png" 30 || fail "no menu within 30 s"
+wait_menu "$W" "$work/menu-first.png" 30 || fail "no menu within 30 s"
 
 # The start entry deals at once before the first game.
 xd_click "$W" $((CARDS_W / 2)) $((MY + 190))
@@ -99,20 +85,21 @@ turn_first() {
 turn_second() {
   local c=$1 a=$2 fa=$3 seen_c="" deadline=$((SECONDS + 30))
   click_until_turned "$c" "$a"
+  local on_c on_a
   while [ "$SECONDS" -lt "$deadline" ]; do
-    set -- $look
-    if [ "$1" = "face:$fa" ] || [ "$2" = other ]; then
+    read -r on_c on_a <<<"$look"
+    if [ "$on_c" = "face:$fa" ] || [ "$on_a" = other ]; then
       face=match
       return
     fi
-    if [ "$2" = back ]; then
+    if [ "$on_a" = back ]; then
       [ -n "$seen_c" ] || fail "cells $a and $c turned back unseen"
       face=$(cards_tool learn kept "$c")
       [ "$face" != "$fa" ] || fail "cells $a and $c show face $fa and turned back (seed $GLIMMERDECK_SEED)"
       [ -z "${cleared[$face]:-}" ] || fail "face $face read on a third cell $c (seed $GLIMMERDECK_SEED)"
       return
     fi
-    if [ "$1" != back ]; then
+    if [ "$on_c" != back ]; then
       cards_tool keep >/dev/null
       seen_c=1
     fi
@@ -132,8 +119,8 @@ while [ "$pairs" -lt 24 ]; do
   [ "$SECONDS" -ge "$LIMIT" ] && fail "$pairs pairs after ${LIMIT}s (seed $GLIMMERDECK_SEED)"
   known=""
   for f in "${!seen[@]}"; do
-    set -- ${seen[$f]}
-    [ $# -eq 2 ] && known="$f $1 $2" && break
+    read -r -a cells <<<"${seen[f]}"
+    [ ${#cells[@]} -eq 2 ] && known="$f ${cells[*]}" && break
   done
   if [ -n "$known" ]; then
     read -r f a b <<<"$known"
@@ -145,24 +132,24 @@ while [ "$pairs" -lt 24 ]; do
     next=$((next + 1))
     turn_first "$a"
     f=$face
-    set -- ${seen[$f]:-}
-    if [ $# -eq 1 ]; then
-      click_until_turned "$1"
+    read -r -a cells <<<"${seen[f]:-}"
+    if [ ${#cells[@]} -eq 1 ]; then
+      click_until_turned "${cells[0]}"
     else
       c=$next
       next=$((next + 1))
       turn_second "$c" "$a" "$f"
       if [ "$face" != match ]; then
-        seen[$f]="$a"
-        seen[$face]="${seen[$face]:-} $c"
+        seen[f]="$a"
+        seen[face]="${seen[face]:-} $c"
         mismatches=$((mismatches + 1))
         continue
       fi
     fi
   fi
   pairs=$((pairs + 1))
-  seen[$f]=""
-  cleared[$f]=1
+  seen[f]=""
+  cleared[f]=1
 done
 echo "[${SECONDS}s] 24 pairs cleared, $mismatches mismatches"
 expect_eq "$faces" 24 "24 different faces read"
@@ -191,7 +178,7 @@ expect_true "the picture is colourful (saturation $colour)" awk -v s="$colour" '
 # A click leads back to the menu, where Continue is grey again as before the
 # first game: the panel looks as it did then.
 xd_click "$W" $((CARDS_W / 2)) $((CARDS_H / 2))
-wait_menu "$work/menu-last.png" 15 || fail "no menu 15 s after clicking the well-done picture"
+wait_menu "$W" "$work/menu-last.png" 15 || fail "no menu 15 s after clicking the well-done picture"
 panel=600x520+$((MX + 39))+$((MY + 100))
 convert "$work/menu-first.png" -crop "$panel" +repage "$work/panel-first.png"
 convert "$work/menu-last.png" -crop "$panel" +repage "$work/panel-last.png"
