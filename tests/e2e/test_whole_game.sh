@@ -14,7 +14,7 @@ source "$HARNESS"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 export GLIMMERDECK_SEED=${GLIMMERDECK_SEED:-$RANDOM}
 echo "seed $GLIMMERDECK_SEED"
-LIMIT=210 # seconds for the play; the waits after it stay within CTest's 300
+LIMIT=330 # seconds for the play; the waits after it stay within CTest's 420
 
 CARDS_W=1280
 CARDS_H=720

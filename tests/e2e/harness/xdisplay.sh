@@ -61,7 +61,8 @@ xd_start_display() {
   local n
   for _ in 1 2 3; do
     n=$(xd_free_display) || return 1
-    Xvfb ":$n" -screen 0 1920x1080x24 +extension GLX -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: the server must not reset when its first client (xdpyinfo) leaves.
+    Xvfb ":$n" -screen 0 1920x1080x24 +extension GLX -nolisten tcp -noreset >/dev/null 2>&1 &
     XD_XVFB_PID=$!
     # Ready when it answers and the lock is ours: another server may have
     # taken the number in the meantime.
@@ -78,13 +79,20 @@ xd_start_display() {
     return 1
   fi
   export DISPLAY=":$n"
-  openbox >/dev/null 2>&1 &
-  XD_WM_PID=$!
   # openbox announces itself on the root window once it manages the screen.
-  if ! xd_wait_for "$XD_TIMEOUT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
-    echo "xdisplay: openbox did not start on $DISPLAY" >&2
-    return 1
-  fi
+  local attempt
+  for attempt in 1 2 3; do
+    openbox >/dev/null 2>&1 &
+    XD_WM_PID=$!
+    if xd_wait_for "$XD_TIMEOUT" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+      return 0
+    fi
+    kill "$XD_WM_PID" 2>/dev/null
+    wait "$XD_WM_PID" 2>/dev/null
+    XD_WM_PID=""
+  done
+  echo "xdisplay: openbox did not start on $DISPLAY" >&2
+  return 1
 }
 
 xd_stop_display() {
@@ -117,7 +125,18 @@ xd_start_game() {
 xd_find_window() {
   local seconds=${1:-$XD_TIMEOUT}
   # SDL types WM_NAME as UTF-8, which xdotool's --name skips: match the class.
-  timeout "$seconds" xdotool search --sync --onlyvisible --classname "glimmerdeck" 2>/dev/null | head -n 1 | grep .
+  # xdotool gives up on an X error (a window vanishing mid-search): search again.
+  local deadline=$((SECONDS + seconds)) found
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(timeout "$((deadline - SECONDS + 1))" xdotool search --sync --onlyvisible --classname "glimmerdeck" \
+      2>/dev/null | head -n 1)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
 }
 
 xd_activate() {
