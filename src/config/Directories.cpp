@@ -63,8 +63,7 @@ void SettleDirectories(GameState& g)
     g.GameDir = FindGameDir(g);
     g.UserDir = UserDirectory(g.P, StudioFolder);
     g.SaveTo = g.GameDir;
-    g.PreferencesInGameDir = ReadPreferences(g, g.GameDir);
-    if (g.PreferencesInGameDir) {
+    if (ReadPreferences(g, g.GameDir)) {
         return;
     }
     if (!g.P.path_exists(g.UserDir)) {

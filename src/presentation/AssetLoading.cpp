@@ -108,7 +108,6 @@ void LoadPicture(GameState& g, std::int64_t pack, const Asset& asset)
     const std::int64_t size =
         buffer ? p.pack_unpack_to_memory(pack, buffer.get(), asset.Capacity, asset.Name) : std::int64_t{-1};
     if (size <= 0) {
-        p.pack_close(pack);
         AssetFailure(g, asset.Name);
     }
     const auto bytes = static_cast<std::size_t>(size);
@@ -125,7 +124,6 @@ void LoadPicture(GameState& g, std::int64_t pack, const Asset& asset)
     case Treatment::FitToScreen:
         if (!FitToScreen(g, asset.Number, buffer.get(), bytes)) {
             // Too small (or undecodable) for the fitting arithmetic.
-            p.pack_close(pack);
             AssetFailure(g, asset.Name);
         }
         break;
@@ -152,7 +150,6 @@ void LoadMusic(GameState& g)
     auto buffer = Allocate(MusicCapacity);
     const std::int64_t size = buffer ? p.pack_unpack_to_memory(pack, buffer.get(), MusicCapacity, name) : -1;
     if (size <= 0 || !p.sound_from_memory(0, buffer.get(), static_cast<std::size_t>(size))) {
-        p.pack_close(pack);
         AssetFailure(g, name);
     }
     buffer.reset();

@@ -61,7 +61,6 @@ struct GameState {
     std::string GameDir;
     std::string UserDir;
     std::string SaveTo;
-    bool PreferencesInGameDir = false;
     bool LogEnabled = false;
     std::FILE* LogFile = nullptr;
     std::string LogDate;

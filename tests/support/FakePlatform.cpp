@@ -74,9 +74,7 @@ void FakePlatform::platform_release()
     Fonts.clear();
     Sounds.clear();
     packs_.CloseAll();
-    ScreenIsOpen = false;
     Sprites.clear();
-    WindowIsOpen = false;
     Images.clear();
 }
 
@@ -101,8 +99,7 @@ ScreenSize FakePlatform::desktop_size()
 bool FakePlatform::screen_open_full(std::int64_t width, std::int64_t height, const std::string& title)
 {
     Record("screen_open_full(" + std::to_string(width) + "x" + std::to_string(height) + "," + title + ")");
-    ScreenIsOpen = !Fails("screen_open_full");
-    return ScreenIsOpen;
+    return !Fails("screen_open_full");
 }
 
 bool FakePlatform::window_open(std::int64_t width, std::int64_t height, const std::string& title,
@@ -110,16 +107,14 @@ bool FakePlatform::window_open(std::int64_t width, std::int64_t height, const st
 {
     Record("window_open(" + std::to_string(width) + "x" + std::to_string(height) + "," + title + "," +
            (style == WindowStyle::Framed ? "framed" : "borderless") + ")");
-    WindowIsOpen = !Fails("window_open");
-    return WindowIsOpen;
+    return !Fails("window_open");
 }
 
 bool FakePlatform::screen_open_in_window(std::int64_t width, std::int64_t height)
 {
     Record("screen_open_in_window(" + std::to_string(width) + "x" + std::to_string(height) + ")");
     Sprites.clear();
-    ScreenIsOpen = !Fails("screen_open_in_window");
-    return ScreenIsOpen;
+    return !Fails("screen_open_in_window");
 }
 
 void FakePlatform::window_show()
@@ -140,7 +135,6 @@ void FakePlatform::window_minimize()
 void FakePlatform::window_close()
 {
     Record("window_close");
-    WindowIsOpen = false;
 }
 
 int FakePlatform::window_next_event()
@@ -172,7 +166,6 @@ void FakePlatform::message_box(const std::string& title, const std::string& text
 void FakePlatform::screen_close()
 {
     Record("screen_close");
-    ScreenIsOpen = false;
     Sprites.clear();
 }
 

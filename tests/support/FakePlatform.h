@@ -77,8 +77,6 @@ public:
     };
     std::map<int, Sound> Sounds;
     std::map<int, std::pair<int, bool>> Fonts; // points, bold
-    bool ScreenIsOpen = false;
-    bool WindowIsOpen = false;
     int CurrentFont = 0;
     std::vector<std::string> TextsDrawn;
 
