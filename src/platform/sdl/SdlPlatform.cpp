@@ -183,6 +183,7 @@ void SdlPlatform::message_box(const std::string& title, const std::string& text)
 
 void SdlPlatform::screen_flip()
 {
+    Sprites.FinishFrame();
     Screen.Present();
     Events.Pump();
     Screen.Pace();

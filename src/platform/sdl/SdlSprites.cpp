@@ -7,12 +7,20 @@
 namespace glimmer {
 
 namespace {
+
 constexpr Colour KeyColour = 0; // black
-}
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+} // namespace
 
 void SdlSprites::SetRenderer(SDL_Renderer* renderer)
 {
     FreeAll();
+    // The frame holds textures of the old renderer: they go before it does.
+    Frame.SetRenderer(renderer);
     Renderer = renderer;
     // The destination takes the colour times alpha and the alpha itself, so
     // keyed-out pixels come out black and nothing of the old frame shows.
@@ -31,7 +39,7 @@ bool SdlSprites::FromMemory(int number, const std::uint8_t* bytes, std::size_t s
     SurfacePtr pixels = DecodePicture(bytes, size, &hasAlpha);
     if (!pixels)
         return false;
-    return Store(number, std::move(pixels), keepAlpha && hasAlpha);
+    return Store(number, std::move(pixels), keepAlpha && hasAlpha, false);
 }
 
 bool SdlSprites::Create(int number, std::int64_t width, std::int64_t height, bool keepAlpha)
@@ -39,36 +47,74 @@ bool SdlSprites::Create(int number, std::int64_t width, std::int64_t height, boo
     SurfacePtr pixels = NewSurface(width, height);
     if (!pixels)
         return false;
-    return Store(number, std::move(pixels), keepAlpha);
+    // A new sprite is made to be drawn on, so its pixels stay at hand.
+    return Store(number, std::move(pixels), keepAlpha, true);
 }
 
-bool SdlSprites::Store(int number, SurfacePtr pixels, bool keepAlpha)
+TexturePtr SdlSprites::MakeTexture(const SDL_Surface* pixels)
 {
     if (Renderer == nullptr)
-        return false;
+        return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (texture == nullptr)
+        return nullptr;
+    auto picture = std::make_shared<SpriteTexture>(texture, pixels->w, pixels->h, OpaqueBand(pixels));
+    if (SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0)
+        return nullptr;
+    return picture;
+}
+
+bool SdlSprites::Store(int number, SurfacePtr pixels, bool keepAlpha, bool keepPixels)
+{
     if (!keepAlpha)
         ApplyKeyColour(pixels.get(), KeyColour);
     Sprite sprite;
-    sprite.Texture.reset(
-        SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
-    if (!sprite.Texture)
+    sprite.Picture = MakeTexture(pixels.get());
+    if (!sprite.Picture)
         return false;
     sprite.Source = SDL_Rect{0, 0, pixels->w, pixels->h};
     sprite.DrawnWidth = pixels->w;
     sprite.DrawnHeight = pixels->h;
     sprite.KeepAlpha = keepAlpha;
-    sprite.Pixels = std::move(pixels);
-    if (!Upload(sprite))
-        return false;
+    sprite.KeyedBlack = !keepAlpha;
+    if (keepPixels)
+        sprite.Pixels = std::move(pixels);
     if (DrawingOn == number)
         DrawingOn = -1;
     Sprites[number] = std::move(sprite);
     return true;
 }
 
-bool SdlSprites::Upload(Sprite& sprite)
+SDL_Surface* SdlSprites::PixelsOf(Sprite& sprite)
 {
-    return SDL_UpdateTexture(sprite.Texture.get(), nullptr, sprite.Pixels->pixels, sprite.Pixels->pitch) == 0;
+    if (sprite.Pixels)
+        return sprite.Pixels.get();
+    SpriteTexture& picture = *sprite.Picture;
+    SurfacePtr pixels = NewSurface(picture.TextureWidth(), picture.TextureHeight());
+    const std::unique_ptr<SDL_Texture, TextureDeleter> scratch(SDL_CreateTexture(
+        Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture.TextureWidth(), picture.TextureHeight()));
+    if (!pixels || !scratch)
+        return nullptr;
+    // Copied unblended and unfiltered, the texture lands in the scratch target as it is.
+    SDL_SetRenderTarget(Renderer, scratch.get());
+    SDL_SetTextureBlendMode(picture.Get(), SDL_BLENDMODE_NONE);
+    picture.UseScale(SDL_ScaleModeNearest);
+    const bool read = SDL_RenderCopy(Renderer, picture.Get(), nullptr, nullptr) == 0 &&
+                      SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(Renderer, nullptr);
+    if (!read)
+        return nullptr;
+    sprite.Pixels = std::move(pixels);
+    return sprite.Pixels.get();
+}
+
+void SdlSprites::Commit(Sprite& sprite, bool keepPixels)
+{
+    if (TexturePtr picture = MakeTexture(sprite.Pixels.get()))
+        sprite.Picture = std::move(picture);
+    if (!keepPixels)
+        sprite.Pixels.reset();
 }
 
 SdlSprites::Sprite* SdlSprites::Find(int number)
@@ -88,8 +134,8 @@ void SdlSprites::Clip(int number, std::int64_t x, std::int64_t y, std::int64_t w
     Sprite* sprite = Find(number);
     if (sprite == nullptr)
         return;
-    const std::int64_t w = sprite->Pixels->w;
-    const std::int64_t h = sprite->Pixels->h;
+    const std::int64_t w = sprite->Picture->TextureWidth();
+    const std::int64_t h = sprite->Picture->TextureHeight();
     const std::int64_t left = std::clamp<std::int64_t>(x, 0, w);
     const std::int64_t top = std::clamp<std::int64_t>(y, 0, h);
     const std::int64_t right = std::clamp<std::int64_t>(x + std::max<std::int64_t>(width, 0), left, w);
@@ -109,35 +155,29 @@ void SdlSprites::Zoom(int number, std::int64_t width, std::int64_t height)
     }
 }
 
-void SdlSprites::Render(Sprite& sprite, std::int64_t x, std::int64_t y)
+void SdlSprites::Record(const Sprite& sprite, std::int64_t x, std::int64_t y, SDL_BlendMode blend, Uint8 alpha)
 {
     if (sprite.Source.w <= 0 || sprite.Source.h <= 0 || sprite.DrawnWidth <= 0 || sprite.DrawnHeight <= 0)
         return;
-    if (sprite.AppliedScale != Scale) {
-        SDL_SetTextureScaleMode(sprite.Texture.get(), Scale);
-        sprite.AppliedScale = Scale;
-    }
     const SDL_Rect target{ClampToInt(x), ClampToInt(y), sprite.DrawnWidth, sprite.DrawnHeight};
-    SDL_RenderCopy(Renderer, sprite.Texture.get(), &sprite.Source, &target);
+    // Drawn at its own size, every pixel lands on a texel's centre, where
+    // smooth filtering gives the texel itself: the cheaper filter does too.
+    const bool ownSize = sprite.DrawnWidth == sprite.Source.w && sprite.DrawnHeight == sprite.Source.h;
+    Frame.Record(DrawCommand{sprite.Picture, sprite.Source, target, blend, alpha, ownSize ? SDL_ScaleModeNearest : Scale});
 }
 
 void SdlSprites::Draw(int number, std::int64_t x, std::int64_t y)
 {
-    if (Sprite* sprite = Find(number)) {
-        SDL_SetTextureBlendMode(sprite->Texture.get(), Replace);
-        SDL_SetTextureAlphaMod(sprite->Texture.get(), 255);
-        Render(*sprite, x, y);
-    }
+    if (const Sprite* sprite = Find(number))
+        Record(*sprite, x, y, sprite->KeyedBlack ? SDL_BLENDMODE_NONE : Replace, 255);
 }
 
 void SdlSprites::DrawBlended(int number, std::int64_t x, std::int64_t y, std::int64_t intensity)
 {
-    Sprite* sprite = Find(number);
+    const Sprite* sprite = Find(number);
     if (sprite == nullptr || intensity <= 0)
         return;
-    SDL_SetTextureBlendMode(sprite->Texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(sprite->Texture.get(), static_cast<Uint8>(std::min<std::int64_t>(intensity, 255)));
-    Render(*sprite, x, y);
+    Record(*sprite, x, y, SDL_BLENDMODE_BLEND, static_cast<Uint8>(std::min<std::int64_t>(intensity, 255)));
 }
 
 std::int64_t SdlSprites::Width(int number) const
@@ -154,9 +194,13 @@ std::int64_t SdlSprites::Height(int number) const
 
 void SdlSprites::SetKeyColour(int number, Colour colour)
 {
-    if (Sprite* sprite = Find(number)) {
-        ApplyKeyColour(sprite->Pixels.get(), colour);
-        Upload(*sprite);
+    Sprite* sprite = Find(number);
+    if (sprite == nullptr)
+        return;
+    if (SDL_Surface* pixels = PixelsOf(*sprite)) {
+        ApplyKeyColour(pixels, colour);
+        sprite->KeyedBlack = (colour & 0xFFFFFFu) == KeyColour;
+        Commit(*sprite, DrawingOn == number);
     }
 }
 
@@ -170,23 +214,28 @@ bool SdlSprites::GrabScreen(int number, std::int64_t x, std::int64_t y, std::int
     if (x < 0 || y < 0 || x + width > screenWidth || y + height > screenHeight)
         return false;
     SurfacePtr pixels = NewSurface(width, height);
-    if (!pixels)
+    if (!pixels || !Frame.Compose())
         return false;
     const SDL_Rect area{static_cast<int>(x), static_cast<int>(y), pixels->w, pixels->h};
-    if (SDL_RenderReadPixels(Renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0)
+    if (!Frame.Read(area, pixels->pixels, pixels->pitch))
         return false;
-    return Store(number, std::move(pixels), false);
+    // A grab is taken to be saved, so its pixels stay at hand.
+    return Store(number, std::move(pixels), false, true);
 }
 
-bool SdlSprites::SavePng(int number, const std::string& path) const
+bool SdlSprites::SavePng(int number, const std::string& path)
 {
-    const Sprite* sprite = Find(number);
-    return sprite != nullptr && IMG_SavePNG(sprite->Pixels.get(), path.c_str()) == 0;
+    Sprite* sprite = Find(number);
+    if (sprite == nullptr)
+        return false;
+    const SDL_Surface* pixels = PixelsOf(*sprite);
+    return pixels != nullptr && IMG_SavePNG(const_cast<SDL_Surface*>(pixels), path.c_str()) == 0;
 }
 
 bool SdlSprites::BeginDrawing(int number)
 {
-    if (Find(number) == nullptr)
+    Sprite* sprite = Find(number);
+    if (sprite == nullptr || PixelsOf(*sprite) == nullptr)
         return false;
     DrawingOn = number;
     return true;
@@ -220,9 +269,11 @@ void SdlSprites::EndDrawing()
     DrawingOn = -1;
     if (sprite == nullptr)
         return;
-    if (!sprite->KeepAlpha)
+    if (!sprite->KeepAlpha) {
         ApplyKeyColour(sprite->Pixels.get(), KeyColour);
-    Upload(*sprite);
+        sprite->KeyedBlack = true;
+    }
+    Commit(*sprite, false);
 }
 
 void SdlSprites::FreeAll()

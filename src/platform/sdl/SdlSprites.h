@@ -1,12 +1,14 @@
 #pragma once
-// The sprite facility: numbered GPU textures, each with a copy of its pixels
-// in main memory so it can be re-keyed, drawn onto and saved.
+// The sprite facility: numbered GPU textures drawn into the frame composer.
+// A sprite keeps its pixels in main memory only while the game may still
+// work on them (drawing onto a new sprite, saving a grab); otherwise they are
+// read back from the texture on the rare call that needs them.
 
+#include "platform/sdl/FrameComposer.h"
 #include "platform/sdl/SdlSurface.h"
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 
 namespace glimmer {
@@ -26,40 +28,45 @@ public:
     std::int64_t Height(int number) const;
     void SetKeyColour(int number, Colour colour);
     bool GrabScreen(int number, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
-    bool SavePng(int number, const std::string& path) const;
+    bool SavePng(int number, const std::string& path);
     // Drawing onto the sprite's pixels between BeginDrawing and EndDrawing.
     bool BeginDrawing(int number);
     void DrawImage(const SDL_Surface* image, std::int64_t x, std::int64_t y);
     void DrawBox(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour);
     void EndDrawing();
+    // Puts this frame's draws on the back buffer, ready to be presented.
+    void FinishFrame() { Frame.Show(); }
     void FreeAll();
 
 private:
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
     struct Sprite {
+        TexturePtr Picture;
         SurfacePtr Pixels;
-        std::unique_ptr<SDL_Texture, TextureDeleter> Texture;
         SDL_Rect Source{};
         int DrawnWidth = 0;
         int DrawnHeight = 0;
         bool KeepAlpha = false;
-        // The filtering the texture was last given; setting it costs a GL state change.
-        std::optional<SDL_ScaleMode> AppliedScale;
+        // Every transparent pixel is black, so a plain copy draws what the
+        // replacing draw would, without reading the screen underneath.
+        bool KeyedBlack = false;
     };
 
-    bool Store(int number, SurfacePtr pixels, bool keepAlpha);
-    bool Upload(Sprite& sprite);
+    TexturePtr MakeTexture(const SDL_Surface* pixels);
+    bool Store(int number, SurfacePtr pixels, bool keepAlpha, bool keepPixels);
+    // The sprite's pixels in main memory, read back from its texture if need be.
+    SDL_Surface* PixelsOf(Sprite& sprite);
+    // Uploads the sprite's pixels as its new texture.
+    void Commit(Sprite& sprite, bool keepPixels);
     Sprite* Find(int number);
     const Sprite* Find(int number) const;
-    void Render(Sprite& sprite, std::int64_t x, std::int64_t y);
+    void Record(const Sprite& sprite, std::int64_t x, std::int64_t y, SDL_BlendMode blend, Uint8 alpha);
 
     SDL_Renderer* Renderer = nullptr;
     SDL_BlendMode Replace = SDL_BLENDMODE_NONE;
     SDL_ScaleMode Scale = SDL_ScaleModeNearest;
     std::map<int, Sprite> Sprites;
     int DrawingOn = -1;
+    FrameComposer Frame;
 };
 
 } // namespace glimmer

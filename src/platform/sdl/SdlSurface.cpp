@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace glimmer {
 
@@ -60,6 +62,46 @@ void ApplyKeyColour(SDL_Surface* surface, Colour key)
         }
     }
     SDL_UnlockSurface(surface);
+}
+
+namespace {
+
+// Start and end (excluded) of the longest run of true values.
+std::pair<int, int> LongestRun(const std::vector<bool>& flags)
+{
+    std::pair<int, int> best{0, 0};
+    int start = 0;
+    for (int i = 0; i <= static_cast<int>(flags.size()); ++i) {
+        if (i < static_cast<int>(flags.size()) && flags[static_cast<std::size_t>(i)])
+            continue;
+        if (i - start > best.second - best.first)
+            best = {start, i};
+        start = i + 1;
+    }
+    return best;
+}
+
+} // namespace
+
+Box OpaqueBand(const SDL_Surface* surface)
+{
+    std::vector<bool> opaqueRows(static_cast<std::size_t>(surface->h), true);
+    std::vector<bool> opaqueColumns(static_cast<std::size_t>(surface->w), true);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* pixel =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, pixel += 4) {
+            if (pixel[3] != 255) {
+                opaqueRows[static_cast<std::size_t>(y)] = false;
+                opaqueColumns[static_cast<std::size_t>(x)] = false;
+            }
+        }
+    }
+    const auto [top, bottom] = LongestRun(opaqueRows);
+    const auto [left, right] = LongestRun(opaqueColumns);
+    const Box rows{0, top, surface->w, bottom};
+    const Box columns{left, 0, right, surface->h};
+    return rows.Area() >= columns.Area() ? rows : columns;
 }
 
 } // namespace glimmer

@@ -3,6 +3,7 @@
 // platform keeps in main memory: RGBA32 (bytes R, G, B, A).
 
 #include "platform/Platform.h"
+#include "platform/sdl/Damage.h"
 
 #include <SDL.h>
 
@@ -28,6 +29,11 @@ int ClampToInt(std::int64_t value);
 
 // Pixel of an RGBA32 surface as a Colour value (alpha in the top byte).
 Colour PixelAt(const SDL_Surface* surface, int x, int y);
+
+// The longest run of whole rows, or of whole columns, whose pixels are all
+// fully opaque, whichever is larger; empty when there is none. A card with
+// rounded corners gets nearly all of itself this way, cheaply.
+Box OpaqueBand(const SDL_Surface* surface);
 
 // Pixels whose colour equals the key (alpha ignored) get alpha 0, all others 255.
 void ApplyKeyColour(SDL_Surface* surface, Colour key);

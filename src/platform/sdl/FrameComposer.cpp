@@ -1,0 +1,241 @@
+#include "platform/sdl/FrameComposer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace glimmer {
+
+namespace {
+
+int Saturate(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+Box Footprint(const DrawCommand& command)
+{
+    const SDL_Rect& t = command.Target;
+    return Box{t.x, t.y, Saturate(std::int64_t{t.x} + t.w), Saturate(std::int64_t{t.y} + t.h)};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Draws that one geometry call can carry: same picture, drawn the same way.
+bool SameBatch(const DrawCommand& a, const DrawCommand& b)
+{
+    return a.Picture == b.Picture && a.Blend == b.Blend && a.Alpha == b.Alpha && a.Scale == b.Scale;
+}
+
+// Where the draw hides whatever was drawn before it: all of it for a
+// replacing draw, the opaque texels of a blended one at full intensity.
+Box Cover(const DrawCommand& command)
+{
+    if (command.Blend != SDL_BLENDMODE_BLEND)
+        return Footprint(command);
+    const SDL_Rect& source = command.Source;
+    const SDL_Rect& target = command.Target;
+    Box texels = Intersection(command.Picture->OpaqueTexels(),
+                              Box{source.x, source.y, source.x + source.w, source.y + source.h});
+    if (command.Alpha != 255 || texels.Empty())
+        return {};
+    const bool scaled = source.w != target.w || source.h != target.h;
+    if (scaled) // smooth filtering mixes in the next texel
+        texels = Box{texels.Left + 1, texels.Top + 1, texels.Right - 1, texels.Bottom - 1};
+    const double xScale = static_cast<double>(target.w) / source.w;
+    const double yScale = static_cast<double>(target.h) / source.h;
+    // Rounded inwards: only pixels wholly inside count.
+    return Box{Saturate(target.x + static_cast<std::int64_t>(std::ceil((texels.Left - source.x) * xScale))),
+               Saturate(target.y + static_cast<std::int64_t>(std::ceil((texels.Top - source.y) * yScale))),
+               Saturate(target.x + static_cast<std::int64_t>(std::floor((texels.Right - source.x) * xScale))),
+               Saturate(target.y + static_cast<std::int64_t>(std::floor((texels.Bottom - source.y) * yScale)))};
+}
+
+} // namespace
+
+bool DrawCommand::operator==(const DrawCommand& other) const
+{
+    return SameBatch(*this, other) && SameRect(Source, other.Source) && SameRect(Target, other.Target);
+}
+
+void FrameComposer::SetRenderer(SDL_Renderer* renderer)
+{
+    Pending.clear();
+    Composed.clear();
+    Frame.reset();
+    FrameDrawn = false;
+    Renderer = renderer;
+}
+
+bool FrameComposer::MakeFrame()
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(Renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+        return false;
+    if (Frame && Screen == Box{0, 0, width, height})
+        return true;
+    Frame.reset(SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!Frame)
+        return false;
+    SDL_SetTextureBlendMode(Frame.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(Frame.get(), SDL_ScaleModeNearest);
+    Screen = Box{0, 0, width, height};
+    FrameDrawn = false;
+    return true;
+}
+
+std::vector<Box> FrameComposer::ChangedBoxes() const
+{
+    if (!FrameDrawn)
+        return {Screen};
+    // Draws are compared in order: a draw that moved, changed or came or went
+    // marks where it was and where it is.
+    struct Change {
+        Box Area;
+        std::size_t Index;
+    };
+    std::vector<Change> changes;
+    // Draws that stayed hide what changed under them (say, snow behind a card).
+    std::vector<Change> covers;
+    const std::size_t count = std::max(Composed.size(), Pending.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawCommand* before = i < Composed.size() ? &Composed[i] : nullptr;
+        const DrawCommand* after = i < Pending.size() ? &Pending[i] : nullptr;
+        if (before != nullptr && after != nullptr && *before == *after) {
+            if (const Box cover = Cover(*after); !cover.Empty())
+                covers.push_back(Change{cover, i});
+            continue;
+        }
+        if (before != nullptr)
+            changes.push_back(Change{Footprint(*before), i});
+        if (after != nullptr)
+            changes.push_back(Change{Footprint(*after), i});
+    }
+    std::vector<Box> changed;
+    std::vector<Box> pieces;
+    std::vector<Box> cut;
+    for (const Change& change : changes) {
+        pieces.assign(1, change.Area);
+        for (const Change& cover : covers) {
+            if (cover.Index < change.Index)
+                continue;
+            cut.clear();
+            for (const Box& piece : pieces)
+                Subtract(piece, cover.Area, cut);
+            pieces.swap(cut);
+        }
+        changed.insert(changed.end(), pieces.begin(), pieces.end());
+    }
+    return changed;
+}
+
+bool FrameComposer::Compose()
+{
+    if (Renderer == nullptr || !MakeFrame())
+        return false;
+    if (Pending.empty() && FrameDrawn)
+        return true; // nothing drawn yet: the last picture stands
+    const std::vector<Box> changed = ChangedBoxes();
+    if (!changed.empty())
+        Redraw(DisjointCover(changed, Screen));
+    Composed = Pending;
+    FrameDrawn = true;
+    return true;
+}
+
+void FrameComposer::Redraw(const std::vector<Box>& damage)
+{
+    if (damage.empty())
+        return;
+    SDL_SetRenderTarget(Renderer, Frame.get());
+    // Each redrawn area starts black, as a cleared screen would.
+    std::vector<SDL_Rect> areas;
+    areas.reserve(damage.size());
+    for (const Box& box : damage)
+        areas.push_back(SDL_Rect{box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top});
+    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+    SDL_RenderFillRects(Renderer, areas.data(), static_cast<int>(areas.size()));
+    for (std::size_t i = 0; i < Pending.size(); ++i) {
+        AddPieces(Pending[i], damage);
+        if (i + 1 == Pending.size() || !SameBatch(Pending[i], Pending[i + 1]))
+            Flush(Pending[i]);
+    }
+    SDL_SetRenderTarget(Renderer, nullptr);
+}
+
+void FrameComposer::AddPieces(const DrawCommand& command, const std::vector<Box>& damage)
+{
+    const Box whole = Footprint(command);
+    const SDL_Rect& source = command.Source;
+    const SDL_Rect& target = command.Target;
+    const double textureWidth = command.Picture->TextureWidth();
+    const double textureHeight = command.Picture->TextureHeight();
+    // Texture coordinates follow the screen position linearly, so a piece
+    // samples exactly where the whole draw would have.
+    const auto u = [&](int x) {
+        return static_cast<float>((source.x + (static_cast<double>(x) - target.x) * source.w / target.w) / textureWidth);
+    };
+    const auto v = [&](int y) {
+        return static_cast<float>((source.y + (static_cast<double>(y) - target.y) * source.h / target.h) / textureHeight);
+    };
+    const SDL_Color tint{255, 255, 255, command.Alpha};
+    for (const Box& area : damage) {
+        const Box piece = Intersection(whole, area);
+        if (piece.Empty())
+            continue;
+        const int first = static_cast<int>(Vertices.size());
+        const float left = static_cast<float>(piece.Left);
+        const float top = static_cast<float>(piece.Top);
+        const float right = static_cast<float>(piece.Right);
+        const float bottom = static_cast<float>(piece.Bottom);
+        Vertices.push_back(SDL_Vertex{{left, top}, tint, {u(piece.Left), v(piece.Top)}});
+        Vertices.push_back(SDL_Vertex{{right, top}, tint, {u(piece.Right), v(piece.Top)}});
+        Vertices.push_back(SDL_Vertex{{right, bottom}, tint, {u(piece.Right), v(piece.Bottom)}});
+        Vertices.push_back(SDL_Vertex{{left, bottom}, tint, {u(piece.Left), v(piece.Bottom)}});
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            Indices.push_back(first + corner);
+    }
+}
+
+void FrameComposer::Flush(const DrawCommand& command)
+{
+    if (Vertices.empty())
+        return;
+    command.Picture->UseScale(command.Scale);
+    SDL_SetTextureBlendMode(command.Picture->Get(), command.Blend);
+    SDL_RenderGeometry(Renderer, command.Picture->Get(), Vertices.data(), static_cast<int>(Vertices.size()),
+                       Indices.data(), static_cast<int>(Indices.size()));
+    Vertices.clear();
+    Indices.clear();
+}
+
+void FrameComposer::Show()
+{
+    if (Renderer == nullptr)
+        return;
+    Compose();
+    Pending.clear();
+    if (FrameDrawn) {
+        SDL_RenderCopy(Renderer, Frame.get(), nullptr, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(Renderer);
+    }
+}
+
+bool FrameComposer::Read(const SDL_Rect& area, void* pixels, int pitch)
+{
+    if (!FrameDrawn)
+        return false;
+    SDL_SetRenderTarget(Renderer, Frame.get());
+    const bool read = SDL_RenderReadPixels(Renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
+    SDL_SetRenderTarget(Renderer, nullptr);
+    return read;
+}
+
+} // namespace glimmer

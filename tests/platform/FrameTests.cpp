@@ -1,0 +1,184 @@
+// The screen is kept as a picture and only the areas where a frame's draws
+// differ from the last frame's are redrawn. Whatever the frames do, the
+// picture must be the one a full redraw gives.
+
+#include "PlatformFixture.h"
+
+#include <cmath>
+
+namespace glimmer::test {
+namespace {
+
+constexpr Colour Green = MakeColour(10, 200, 30);
+constexpr Colour White = MakeColour(255, 255, 255);
+
+enum Sprite { Background = 1, Flake, Card, Dimming, Panel, Other };
+
+class FrameTest : public PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        if (IsSkipped())
+            return;
+        Platform.sprite_set_filtering(Filtering::Linear);
+    }
+
+    void Load(int number, int width, int height, bool keepAlpha, Colour (*pixel)(int, int))
+    {
+        std::vector<Colour> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.push_back(pixel(x, y));
+        const auto png = MakePng(width, height, pixels);
+        ASSERT_TRUE(Platform.sprite_from_memory(number, png.data(), png.size(), keepAlpha));
+    }
+
+    // As the game builds its dimming sprite: black boxes, then keyed with white.
+    void MakeDimming()
+    {
+        ASSERT_TRUE(Platform.sprite_create(Dimming, Width, Height, true));
+        ASSERT_TRUE(Platform.sprite_begin_drawing(Dimming));
+        Platform.draw_box(0, 0, Width, Height, MakeColour(0, 0, 0));
+        Platform.drawing_end();
+        Platform.sprite_set_key_colour(Dimming, White);
+    }
+
+    void MakeScene()
+    {
+        Load(Background, Width, Height, false,
+             [](int x, int y) { return MakeColour(x * 255 / Width, y * 255 / Height, (x + y) % 97 + 20); });
+        // A soft round flake with its own alpha.
+        Load(Flake, 9, 9, true, [](int x, int y) {
+            const double d = std::hypot(x - 4, y - 4);
+            return MakeColour(250, 250, 255, d > 4.5 ? 0 : static_cast<int>(255 - d * 50));
+        });
+        // A card with cut corners, drawn scaled.
+        Load(Card, 16, 16, true, [](int x, int y) {
+            const bool corner = (x < 2 || x > 13) && (y < 2 || y > 13);
+            return MakeColour(40 + x * 12, 30, 200 - y * 10, corner ? 0 : 255);
+        });
+        MakeDimming();
+        Load(Panel, 100, 60, false, [](int x, int y) { return MakeColour(180, 20 + x, 20 + y, 255); });
+        Load(Other, 8, 8, false, [](int, int) { return MakeColour(90, 90, 90); });
+    }
+
+    // One frame of the scene: the background, snow that falls at different
+    // speeds behind the cards, cards (one fading, one growing), the dimming
+    // and a panel over it all.
+    void DrawScene(int frame)
+    {
+        Platform.sprite_draw(Background, 0, 0);
+        for (int flake = 0; flake < 12; ++flake)
+            Platform.sprite_draw_blended(Flake, 17 + flake * 25, -9 + (flake % 5 + 1) * frame % (Height + 9), 255);
+        for (int card = 0; card < 6; ++card) {
+            const int size = card == 4 ? 40 + frame % 7 : 40;
+            Platform.sprite_zoom(Card, size, size);
+            Platform.sprite_draw_blended(Card, 20 + card * 50, 90, card == 2 ? 255 - frame * 9 % 256 : 255);
+        }
+        Platform.sprite_draw_blended(Dimming, 0, 0, 128);
+        Platform.sprite_draw(Panel, 110 + frame % 3, 150);
+    }
+
+    // The screen after a frame that shared nothing with the scene, so that
+    // the scene's frame is drawn whole.
+    SDL_Surface* DrawnWhole(int frame)
+    {
+        Platform.sprite_draw(Other, 0, 0);
+        Platform.screen_flip();
+        DrawScene(frame);
+        return ReadScreen(0, 0, Width, Height);
+    }
+
+    // Pixels whose channels differ by more than the tolerance.
+    int Differences(SDL_Surface* a, SDL_Surface* b, int tolerance)
+    {
+        int count = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                count += ColourNear(Pixel(a, x, y), Pixel(b, x, y), tolerance) ? 0 : 1;
+        return count;
+    }
+};
+
+TEST_F(FrameTest, TheDimmingSpriteDarkensTheScreenByHalf)
+{
+    MakeScene();
+    Platform.sprite_zoom(Other, Width, Height);
+    Platform.sprite_draw(Other, 0, 0);
+    Platform.sprite_draw_blended(Dimming, 0, 0, 128);
+    SDL_Surface* screen = ReadScreen(0, 0, Width, Height);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(ColourNear(Pixel(screen, 5, 5), MakeColour(45, 45, 45), 1));
+    EXPECT_TRUE(ColourNear(Pixel(screen, Width - 1, Height - 1), MakeColour(45, 45, 45), 1));
+}
+
+TEST_F(FrameTest, FramesDrawnPieceByPieceMatchTheWholeFrame)
+{
+    MakeScene();
+    constexpr int Frames = 40;
+    for (int frame = 0; frame < Frames; ++frame) {
+        DrawScene(frame);
+        Platform.screen_flip();
+    }
+    DrawScene(Frames);
+    SDL_Surface* pieced = ReadScreen(0, 0, Width, Height);
+    SDL_Surface* whole = DrawnWhole(Frames);
+    ASSERT_NE(pieced, nullptr);
+    ASSERT_NE(whole, nullptr);
+    // Pieces sample the textures where the whole draw does; rounding may
+    // move a channel by one.
+    EXPECT_EQ(Differences(pieced, whole, 1), 0);
+    // The frame is not the same picture throughout: the scene moved.
+    SDL_Surface* earlier = DrawnWhole(Frames - 7);
+    ASSERT_NE(earlier, nullptr);
+    EXPECT_GT(Differences(earlier, whole, 1), 50);
+}
+
+TEST_F(FrameTest, AFrameWithoutDrawsShowsTheLastPictureAgain)
+{
+    MakeScene();
+    DrawScene(3);
+    Platform.screen_flip();
+    Platform.screen_flip(); // nothing drawn, as while the screen is inactive
+    SDL_Surface* kept = ReadScreen(0, 0, Width, Height);
+    SDL_Surface* whole = DrawnWhole(3);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(Differences(kept, whole, 0), 0);
+}
+
+TEST_F(FrameTest, ASpriteReplacedAfterItWasDrawnShowsTheOldPictureInThatFrame)
+{
+    MakeScene();
+    Load(Other, 8, 8, false, [](int, int) { return Green; });
+    Platform.sprite_draw(Background, 0, 0);
+    Platform.sprite_draw(Other, 10, 10);
+    // Replaced, as the texts are when the language changes mid-pass.
+    Load(Other, 8, 8, false, [](int, int) { return MakeColour(200, 0, 200); });
+    Platform.sprite_draw(Other, 30, 10);
+    Platform.screen_flip();
+    SDL_Surface* screen = ReadScreen(0, 0, 40, 20);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(ColourNear(Pixel(screen, 12, 12), Green, 0));
+    EXPECT_TRUE(ColourNear(Pixel(screen, 32, 12), MakeColour(200, 0, 200), 0));
+}
+
+TEST_F(FrameTest, PixelsReadBackFromATextureForSavingAndReKeying)
+{
+    // A loaded sprite keeps no copy of its pixels: saving reads them back.
+    Load(Card, 16, 16, true, [](int x, int y) { return MakeColour(x * 16, y * 16, 77, x < 8 ? 255 : 0); });
+    const std::string path = Temp.File("card.png");
+    ASSERT_TRUE(Platform.sprite_save_png(Card, path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(Pixel(saved, 3, 5), MakeColour(48, 80, 77, 255));
+    EXPECT_EQ(Pixel(saved, 12, 9), MakeColour(192, 144, 77, 0)) << "a transparent pixel keeps its colour";
+    SDL_FreeSurface(saved);
+}
+
+} // namespace
+} // namespace glimmer::test
