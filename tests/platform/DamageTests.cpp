@@ -61,6 +61,9 @@ TEST(DisjointCover, Cases)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DisjointCover(c.Changed, Screen), c.Expected) << c.Name;
+
+    const std::vector<Box> dust(5000, Box{3, 3, 4, 4});
+    EXPECT_EQ(DisjointCover(dust, Screen), std::vector<Box>{Screen}) << "very many changes";
 }
 
 TEST(Subtract, LeavesWhatLiesOutsideTheHole)

@@ -55,6 +55,11 @@ void Subtract(const Box& from, const Box& hole, std::vector<Box>& out)
 
 std::vector<Box> DisjointCover(const std::vector<Box>& changed, const Box& screen)
 {
+    // Merging is quadratic or worse in the number of boxes; past this many
+    // small changes the whole screen is cheaper to redraw than to work out.
+    constexpr std::size_t MostBoxes = 1024;
+    if (changed.size() > MostBoxes)
+        return {screen};
     std::vector<Box> cover;
     cover.reserve(changed.size());
     for (const Box& box : changed) {

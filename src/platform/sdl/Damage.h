@@ -31,7 +31,8 @@ void Subtract(const Box& from, const Box& hole, std::vector<Box>& out);
 
 // Boxes that cover every pixel of the changed boxes inside the screen and do
 // not overlap one another. Once they would cover more than half the screen,
-// the whole screen in one box, since redrawing it whole is then cheaper.
+// or there are very many, the whole screen in one box, since redrawing it
+// whole is then cheaper.
 std::vector<Box> DisjointCover(const std::vector<Box>& changed, const Box& screen);
 
 } // namespace glimmer
