@@ -80,13 +80,18 @@ protected:
         Platform.sprite_draw(Panel, 110 + frame % 3, 150);
     }
 
+    // A flake drawn over everything, after the scene.
+    void DrawLateFlake() { Platform.sprite_draw_blended(Flake, 150, 40, 255); }
+
     // The screen after a frame that shared nothing with the scene, so that
     // the scene's frame is drawn whole.
-    SDL_Surface* DrawnWhole(int frame)
+    SDL_Surface* DrawnWhole(int frame, bool lateFlake = false)
     {
         Platform.sprite_draw(Other, 0, 0);
         Platform.screen_flip();
         DrawScene(frame);
+        if (lateFlake)
+            DrawLateFlake();
         return ReadScreen(0, 0, Width, Height);
     }
 
@@ -133,6 +138,49 @@ TEST_F(FrameTest, FramesDrawnPieceByPieceMatchTheWholeFrame)
     SDL_Surface* earlier = DrawnWhole(Frames - 7);
     ASSERT_NE(earlier, nullptr);
     EXPECT_GT(Differences(earlier, whole, 1), 50);
+}
+
+TEST_F(FrameTest, DrawsAfterAGrabInTheSameFrameStillReachTheScreen)
+{
+    MakeScene();
+    for (int frame = 0; frame < 10; ++frame) {
+        DrawScene(frame);
+        Platform.screen_flip();
+    }
+    DrawScene(10);
+    ASSERT_NE(ReadScreen(0, 0, Width, Height), nullptr);
+    DrawLateFlake();
+    Platform.screen_flip();
+    SDL_Surface* shown = ReadScreen(0, 0, Width, Height);
+    SDL_Surface* whole = DrawnWhole(10, true);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(Differences(shown, whole, 1), 0);
+}
+
+TEST_F(FrameTest, ReplacingDrawsMultiplyColourByAlphaWhereFilteringMixesTexels)
+{
+    Load(Background, Width, Height, false, [](int, int) { return Green; });
+    // White beside keyed-out black, stretched: the texels mix along the way.
+    Load(Other, 2, 1, false, [](int x, int) { return x == 0 ? White : MakeColour(0, 0, 0); });
+    Platform.sprite_zoom(Other, 20, 1);
+    // Drawn onto with a half-transparent white: colour and alpha both 128.
+    const auto png = MakePng(4, 1, std::vector<Colour>(4, MakeColour(255, 255, 255, 128)));
+    ASSERT_TRUE(Platform.image_from_memory(7, png.data(), png.size()));
+    ASSERT_TRUE(Platform.sprite_create(Panel, 4, 1, true));
+    Platform.sprite_set_key_colour(Panel, MakeColour(0, 0, 0));
+    ASSERT_TRUE(Platform.sprite_begin_drawing(Panel));
+    Platform.draw_image(7, 0, 0);
+    Platform.drawing_end();
+
+    Platform.sprite_draw(Background, 0, 0);
+    Platform.sprite_draw(Other, 0, 0);
+    Platform.sprite_draw(Panel, 0, 1);
+    SDL_Surface* screen = ReadScreen(0, 0, 20, 2);
+    ASSERT_NE(screen, nullptr);
+    // Pixel 10 samples 45 % white: colour 115 and alpha 115 give 52.
+    EXPECT_TRUE(ColourNear(Pixel(screen, 10, 0), MakeColour(52, 52, 52), 6));
+    EXPECT_TRUE(ColourNear(Pixel(screen, 1, 1), MakeColour(64, 64, 64), 3));
 }
 
 TEST_F(FrameTest, AFrameWithoutDrawsShowsTheLastPictureAgain)

@@ -54,6 +54,10 @@ Box Cover(const DrawCommand& command)
                Saturate(target.y + static_cast<std::int64_t>(std::floor((texels.Bottom - source.y) * yScale)))};
 }
 
+// Past this many changed draws, cutting out what hides them costs more than
+// it saves.
+constexpr std::size_t MostChanges = 1024;
+
 } // namespace
 
 bool DrawCommand::operator==(const DrawCommand& other) const
@@ -115,6 +119,8 @@ std::vector<Box> FrameComposer::ChangedBoxes() const
         if (after != nullptr)
             changes.push_back(Change{Footprint(*after), i});
     }
+    if (changes.size() > MostChanges)
+        return {Screen};
     std::vector<Box> changed;
     std::vector<Box> pieces;
     std::vector<Box> cut;
@@ -140,18 +146,20 @@ bool FrameComposer::Compose()
     if (Pending.empty() && FrameDrawn)
         return true; // nothing drawn yet: the last picture stands
     const std::vector<Box> changed = ChangedBoxes();
-    if (!changed.empty())
-        Redraw(DisjointCover(changed, Screen));
+    if (!changed.empty()) {
+        SDL_SetRenderTarget(Renderer, Frame.get());
+        Paint(DisjointCover(changed, Screen));
+        SDL_SetRenderTarget(Renderer, nullptr);
+    }
     Composed = Pending;
     FrameDrawn = true;
     return true;
 }
 
-void FrameComposer::Redraw(const std::vector<Box>& damage)
+void FrameComposer::Paint(const std::vector<Box>& damage)
 {
     if (damage.empty())
         return;
-    SDL_SetRenderTarget(Renderer, Frame.get());
     // Each redrawn area starts black, as a cleared screen would.
     std::vector<SDL_Rect> areas;
     areas.reserve(damage.size());
@@ -165,7 +173,6 @@ void FrameComposer::Redraw(const std::vector<Box>& damage)
         if (i + 1 == Pending.size() || !SameBatch(Pending[i], Pending[i + 1]))
             Flush(Pending[i]);
     }
-    SDL_SetRenderTarget(Renderer, nullptr);
 }
 
 void FrameComposer::AddPieces(const DrawCommand& command, const std::vector<Box>& damage)
@@ -206,7 +213,7 @@ void FrameComposer::Flush(const DrawCommand& command)
 {
     if (Vertices.empty())
         return;
-    command.Picture->UseScale(command.Scale);
+    command.Picture->UseScale(Renderer, command.Scale);
     SDL_SetTextureBlendMode(command.Picture->Get(), command.Blend);
     SDL_RenderGeometry(Renderer, command.Picture->Get(), Vertices.data(), static_cast<int>(Vertices.size()),
                        Indices.data(), static_cast<int>(Indices.size()));
@@ -218,14 +225,17 @@ void FrameComposer::Show()
 {
     if (Renderer == nullptr)
         return;
-    Compose();
-    Pending.clear();
-    if (FrameDrawn) {
+    if (Compose()) {
         SDL_RenderCopy(Renderer, Frame.get(), nullptr, nullptr);
     } else {
-        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-        SDL_RenderClear(Renderer);
+        // No texture to keep the picture in: the frame is drawn whole, straight
+        // onto the back buffer.
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(Renderer, &width, &height);
+        Paint({Box{0, 0, width, height}});
     }
+    Pending.clear();
 }
 
 bool FrameComposer::Read(const SDL_Rect& area, void* pixels, int pitch)

@@ -38,7 +38,8 @@ public:
     // none recorded, it keeps the last picture.
     bool Compose();
     // Composes, copies the frame onto the back buffer and starts the next
-    // frame's list. A frame without draws shows the last picture again.
+    // frame's list. A frame without draws shows the last picture again. A
+    // renderer that cannot give a texture to draw into gets every frame whole.
     void Show();
     // Reads a rectangle of the composed frame as RGBA32.
     bool Read(const SDL_Rect& area, void* pixels, int pitch);
@@ -50,7 +51,9 @@ private:
 
     bool MakeFrame();
     std::vector<Box> ChangedBoxes() const;
-    void Redraw(const std::vector<Box>& damage);
+    // Clears the areas to black and draws this frame's draws inside them,
+    // onto the renderer's current target.
+    void Paint(const std::vector<Box>& damage);
     void AddPieces(const DrawCommand& command, const std::vector<Box>& damage);
     void Flush(const DrawCommand& command);
 

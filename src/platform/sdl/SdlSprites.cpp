@@ -99,7 +99,7 @@ SDL_Surface* SdlSprites::PixelsOf(Sprite& sprite)
     // Copied unblended and unfiltered, the texture lands in the scratch target as it is.
     SDL_SetRenderTarget(Renderer, scratch.get());
     SDL_SetTextureBlendMode(picture.Get(), SDL_BLENDMODE_NONE);
-    picture.UseScale(SDL_ScaleModeNearest);
+    picture.UseScale(Renderer, SDL_ScaleModeNearest);
     const bool read = SDL_RenderCopy(Renderer, picture.Get(), nullptr, nullptr) == 0 &&
                       SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(Renderer, nullptr);
@@ -155,7 +155,7 @@ void SdlSprites::Zoom(int number, std::int64_t width, std::int64_t height)
     }
 }
 
-void SdlSprites::Record(const Sprite& sprite, std::int64_t x, std::int64_t y, SDL_BlendMode blend, Uint8 alpha)
+void SdlSprites::Record(const Sprite& sprite, std::int64_t x, std::int64_t y, bool replace, Uint8 alpha)
 {
     if (sprite.Source.w <= 0 || sprite.Source.h <= 0 || sprite.DrawnWidth <= 0 || sprite.DrawnHeight <= 0)
         return;
@@ -163,13 +163,21 @@ void SdlSprites::Record(const Sprite& sprite, std::int64_t x, std::int64_t y, SD
     // Drawn at its own size, every pixel lands on a texel's centre, where
     // smooth filtering gives the texel itself: the cheaper filter does too.
     const bool ownSize = sprite.DrawnWidth == sprite.Source.w && sprite.DrawnHeight == sprite.Source.h;
-    Frame.Record(DrawCommand{sprite.Picture, sprite.Source, target, blend, alpha, ownSize ? SDL_ScaleModeNearest : Scale});
+    const SDL_ScaleMode scale = ownSize ? SDL_ScaleModeNearest : Scale;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (replace) {
+        // Unfiltered texels of a black-keyed sprite are opaque or transparent
+        // black, so a plain copy equals colour times alpha; filtered ones mix.
+        const bool plainCopy = sprite.KeyedBlack && scale == SDL_ScaleModeNearest;
+        blend = plainCopy ? SDL_BLENDMODE_NONE : Replace;
+    }
+    Frame.Record(DrawCommand{sprite.Picture, sprite.Source, target, blend, alpha, scale});
 }
 
 void SdlSprites::Draw(int number, std::int64_t x, std::int64_t y)
 {
     if (const Sprite* sprite = Find(number))
-        Record(*sprite, x, y, sprite->KeyedBlack ? SDL_BLENDMODE_NONE : Replace, 255);
+        Record(*sprite, x, y, true, 255);
 }
 
 void SdlSprites::DrawBlended(int number, std::int64_t x, std::int64_t y, std::int64_t intensity)
@@ -177,7 +185,7 @@ void SdlSprites::DrawBlended(int number, std::int64_t x, std::int64_t y, std::in
     const Sprite* sprite = Find(number);
     if (sprite == nullptr || intensity <= 0)
         return;
-    Record(*sprite, x, y, SDL_BLENDMODE_BLEND, static_cast<Uint8>(std::min<std::int64_t>(intensity, 255)));
+    Record(*sprite, x, y, false, static_cast<Uint8>(std::min<std::int64_t>(intensity, 255)));
 }
 
 std::int64_t SdlSprites::Width(int number) const
@@ -269,10 +277,10 @@ void SdlSprites::EndDrawing()
     DrawingOn = -1;
     if (sprite == nullptr)
         return;
-    if (!sprite->KeepAlpha) {
+    if (!sprite->KeepAlpha)
         ApplyKeyColour(sprite->Pixels.get(), KeyColour);
-        sprite->KeyedBlack = true;
-    }
+    // Drawing may have left pixels both transparent and coloured.
+    sprite->KeyedBlack = !sprite->KeepAlpha;
     Commit(*sprite, false);
 }
 

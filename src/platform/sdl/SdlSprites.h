@@ -46,8 +46,7 @@ private:
         int DrawnWidth = 0;
         int DrawnHeight = 0;
         bool KeepAlpha = false;
-        // Every transparent pixel is black, so a plain copy draws what the
-        // replacing draw would, without reading the screen underneath.
+        // Every pixel is opaque or transparent black (keyed with black).
         bool KeyedBlack = false;
     };
 
@@ -59,7 +58,8 @@ private:
     void Commit(Sprite& sprite, bool keepPixels);
     Sprite* Find(int number);
     const Sprite* Find(int number) const;
-    void Record(const Sprite& sprite, std::int64_t x, std::int64_t y, SDL_BlendMode blend, Uint8 alpha);
+    // Records a draw that replaces the screen (sprite_draw) or blends over it.
+    void Record(const Sprite& sprite, std::int64_t x, std::int64_t y, bool replace, Uint8 alpha);
 
     SDL_Renderer* Renderer = nullptr;
     SDL_BlendMode Replace = SDL_BLENDMODE_NONE;

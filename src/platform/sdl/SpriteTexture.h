@@ -26,10 +26,12 @@ public:
     int TextureHeight() const { return Height; }
     // Texels known to be fully opaque: a picture drawn over others hides them there.
     const Box& OpaqueTexels() const { return Opaque; }
-    // Setting the filtering is a GL state change, so it is made only when it differs.
-    void UseScale(SDL_ScaleMode scale)
+    // Setting the filtering is a GL state change, so it is made only when it
+    // differs; draws still queued must keep the filtering they were given.
+    void UseScale(SDL_Renderer* renderer, SDL_ScaleMode scale)
     {
         if (AppliedScale != scale) {
+            SDL_RenderFlush(renderer);
             SDL_SetTextureScaleMode(Texture, scale);
             AppliedScale = scale;
         }
