@@ -1,8 +1,13 @@
 // The least an SDL program does per frame: one texture of the screen's size
 // drawn and presented on the OpenGL renderer with vsync, held to 60 frames a
-// second by deadlines. The baseline of scripts/bench/process_cpu.sh.
+// second by deadlines. The baseline of scripts/bench/process_cpu.sh. It
+// picks the renderer and paces frames with the game's own code for both, so
+// the two differ only in what they draw.
 //   bench_minimal_sdl WIDTH HEIGHT [full]
 // Runs until the window is closed, Escape is pressed or the process is killed.
+
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/OpenGlDriver.h"
 
 #include <SDL.h>
 
@@ -10,36 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 namespace {
-
-constexpr std::int64_t Period = 1'000'000'000 / 60;
-
-int OpenGlDriver()
-{
-    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::strcmp(info.name, "opengl") == 0)
-            return index;
-    }
-    return -1;
-}
-
-std::int64_t NowNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-void SleepUntil(std::int64_t wake)
-{
-    const timespec until{static_cast<time_t>(wake / 1'000'000'000), static_cast<long>(wake % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
-    }
-}
 
 // A soft diagonal gradient, so the texture is not one flat colour.
 std::vector<std::uint8_t> Gradient(int width, int height)
@@ -87,7 +65,7 @@ int main(int argc, char** argv)
     if (full)
         flags |= SDL_WINDOW_FULLSCREEN;
     SDL_Window* window = SDL_CreateWindow("bench_minimal_sdl", centred, centred, width, height, flags);
-    SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, OpenGlDriver(),
+    SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, glimmer::OpenGlDriverIndex(),
                                                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
                                                : nullptr;
     SDL_Texture* texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
@@ -101,19 +79,12 @@ int main(int argc, char** argv)
     const std::vector<std::uint8_t> pixels = Gradient(width, height);
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
 
-    std::int64_t anchor = NowNs();
-    std::int64_t frames = 0;
+    glimmer::FramePacer pacer;
+    pacer.SetRate(60);
     while (!QuitWanted()) {
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
-        const std::int64_t now = NowNs();
-        const std::int64_t deadline = anchor + ++frames * Period;
-        if (now - deadline > 2 * Period) {
-            anchor = now;
-            frames = 0;
-        } else if (deadline > now) {
-            SleepUntil(deadline);
-        }
+        pacer.Wait();
     }
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);

@@ -1,10 +1,30 @@
 #include "platform/sdl/FramePacer.h"
 
+#include <ctime>
+
 namespace glimmer {
 
 namespace {
+
 constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+
+std::int64_t MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * NanosecondsPerSecond + now.tv_nsec;
 }
+
+void SleepUntilNs(std::int64_t wake)
+{
+    const timespec until{static_cast<time_t>(wake / NanosecondsPerSecond),
+                         static_cast<long>(wake % NanosecondsPerSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
+        // Interrupted by a signal: sleep on to the same deadline.
+    }
+}
+
+} // namespace
 
 void FramePacer::SetRate(int framesPerSecond)
 {
@@ -34,6 +54,15 @@ std::int64_t FramePacer::NextWake(std::int64_t nowNs)
     }
     FramesSinceAnchor = next;
     return deadline > nowNs ? deadline : nowNs;
+}
+
+void FramePacer::Wait()
+{
+    // vsync may already have held the present; we sleep only when still ahead.
+    const std::int64_t now = MonotonicNs();
+    const std::int64_t wake = NextWake(now);
+    if (wake > now)
+        SleepUntilNs(wake);
 }
 
 } // namespace glimmer

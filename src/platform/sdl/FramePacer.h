@@ -1,8 +1,8 @@
 #pragma once
 // Frame pacing by deadlines: each frame is due one period after the previous
 // frame's deadline, so rounding never accumulates and a vsync'd present that
-// already waited is not made to wait again. Pure arithmetic on nanosecond
-// times, so it is tested without a clock.
+// already waited is not made to wait again. The deadlines are pure arithmetic
+// on nanosecond times, so they are tested without a clock.
 
 #include <cstdint>
 
@@ -16,6 +16,9 @@ public:
     // (never earlier than now). A frame more than two periods late starts a
     // new series of deadlines from now instead of hurrying to catch up.
     std::int64_t NextWake(std::int64_t nowNs);
+    // Sleeps on the monotonic clock until the deadline of the frame just
+    // presented; never busy-waits.
+    void Wait();
 
 private:
     int Rate = 0;

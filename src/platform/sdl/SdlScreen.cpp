@@ -1,21 +1,10 @@
 #include "platform/sdl/SdlScreen.h"
 
-#include <cstring>
-#include <ctime>
+#include "platform/sdl/OpenGlDriver.h"
 
 namespace glimmer {
 
 namespace {
-
-int OpenGlDriver()
-{
-    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::strcmp(info.name, "opengl") == 0)
-            return index;
-    }
-    return -1;
-}
 
 int PrimaryDisplay()
 {
@@ -26,21 +15,6 @@ int PrimaryDisplay()
             return display;
     }
     return 0;
-}
-
-std::int64_t MonotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-void SleepUntilNs(std::int64_t wake)
-{
-    const timespec until{static_cast<time_t>(wake / 1'000'000'000), static_cast<long>(wake % 1'000'000'000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) != 0) {
-        // Interrupted by a signal: sleep on to the same deadline.
-    }
 }
 
 } // namespace
@@ -81,7 +55,7 @@ int SdlScreen::MonitorCount() const
 bool SdlScreen::MakeRenderer(SDL_Window* window)
 {
     constexpr Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-    ScreenRenderer = SDL_CreateRenderer(window, OpenGlDriver(), flags);
+    ScreenRenderer = SDL_CreateRenderer(window, OpenGlDriverIndex(), flags);
     if (ScreenRenderer == nullptr)
         return false;
     SDL_SetRenderDrawColor(ScreenRenderer, 0, 0, 0, 255);
@@ -181,11 +155,7 @@ void SdlScreen::Present()
 
 void SdlScreen::Pace()
 {
-    // vsync may already have held the present; we sleep only when still ahead.
-    const std::int64_t now = MonotonicNs();
-    const std::int64_t wake = Pacer.NextWake(now);
-    if (wake > now)
-        SleepUntilNs(wake);
+    Pacer.Wait();
 }
 
 } // namespace glimmer
