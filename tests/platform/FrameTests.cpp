@@ -212,6 +212,26 @@ TEST_F(FrameTest, ASpriteReplacedAfterItWasDrawnShowsTheOldPictureInThatFrame)
     EXPECT_TRUE(ColourNear(Pixel(screen, 32, 12), MakeColour(200, 0, 200), 0));
 }
 
+TEST_F(FrameTest, ANewSpriteShowsBlankUntilItsDrawingEnds)
+{
+    Load(Background, Width, Height, false, [](int, int) { return Green; });
+    ASSERT_TRUE(Platform.sprite_create(Panel, 4, 4, false));
+    ASSERT_TRUE(Platform.sprite_begin_drawing(Panel));
+    Platform.draw_box(0, 0, 4, 4, MakeColour(200, 0, 0));
+    Platform.sprite_draw(Background, 0, 0);
+    Platform.sprite_draw_blended(Panel, 0, 0, 255);
+    SDL_Surface* during = ReadScreen(0, 0, 4, 4);
+    Platform.drawing_end();
+    Platform.screen_flip();
+    Platform.sprite_draw(Background, 0, 0);
+    Platform.sprite_draw_blended(Panel, 0, 0, 255);
+    SDL_Surface* after = ReadScreen(0, 0, 4, 4);
+    ASSERT_NE(during, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(ColourNear(Pixel(during, 2, 2), Green, 0));
+    EXPECT_TRUE(ColourNear(Pixel(after, 2, 2), MakeColour(200, 0, 0), 0));
+}
+
 TEST_F(FrameTest, PixelsReadBackFromATextureForSavingAndReKeying)
 {
     // A loaded sprite keeps no copy of its pixels: saving reads them back.

@@ -141,6 +141,11 @@ std::vector<Box> FrameComposer::ChangedBoxes() const
 
 bool FrameComposer::Compose()
 {
+    return Update(false);
+}
+
+bool FrameComposer::Update(bool frameEnds)
+{
     if (Renderer == nullptr || !MakeFrame())
         return false;
     if (Pending.empty() && FrameDrawn)
@@ -151,7 +156,12 @@ bool FrameComposer::Compose()
         Paint(DisjointCover(changed, Screen));
         SDL_SetRenderTarget(Renderer, nullptr);
     }
-    Composed = Pending;
+    // The frame's draws become the ones the next frame is compared with;
+    // mid-frame the list goes on growing, so it is copied.
+    if (frameEnds)
+        Composed.swap(Pending);
+    else
+        Composed = Pending;
     FrameDrawn = true;
     return true;
 }
@@ -225,7 +235,7 @@ void FrameComposer::Show()
 {
     if (Renderer == nullptr)
         return;
-    if (Compose()) {
+    if (Update(true)) {
         SDL_RenderCopy(Renderer, Frame.get(), nullptr, nullptr);
     } else {
         // No texture to keep the picture in: the frame is drawn whole, straight

@@ -49,6 +49,9 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
 
+    // Compose, at the end of a frame (the draw list is then taken over) or
+    // in its middle (for a grab).
+    bool Update(bool frameEnds);
     bool MakeFrame();
     std::vector<Box> ChangedBoxes() const;
     // Clears the areas to black and draws this frame's draws inside them,

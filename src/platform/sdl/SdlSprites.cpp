@@ -45,10 +45,21 @@ bool SdlSprites::FromMemory(int number, const std::uint8_t* bytes, std::size_t s
 bool SdlSprites::Create(int number, std::int64_t width, std::int64_t height, bool keepAlpha)
 {
     SurfacePtr pixels = NewSurface(width, height);
-    if (!pixels)
+    if (!pixels || !TextureFits(pixels->w, pixels->h))
         return false;
-    // A new sprite is made to be drawn on, so its pixels stay at hand.
+    // A new sprite is made to be drawn on, so its pixels stay at hand and its
+    // texture waits until it is drawn or the drawing ends.
     return Store(number, std::move(pixels), keepAlpha, true);
+}
+
+bool SdlSprites::TextureFits(int width, int height) const
+{
+    SDL_RendererInfo info{};
+    if (Renderer == nullptr || SDL_GetRendererInfo(Renderer, &info) != 0)
+        return false;
+    // A limit of 0 means none.
+    return (info.max_texture_width == 0 || width <= info.max_texture_width) &&
+           (info.max_texture_height == 0 || height <= info.max_texture_height);
 }
 
 TexturePtr SdlSprites::MakeTexture(const SDL_Surface* pixels)
@@ -67,12 +78,16 @@ TexturePtr SdlSprites::MakeTexture(const SDL_Surface* pixels)
 
 bool SdlSprites::Store(int number, SurfacePtr pixels, bool keepAlpha, bool keepPixels)
 {
+    if (Renderer == nullptr)
+        return false;
     if (!keepAlpha)
         ApplyKeyColour(pixels.get(), KeyColour);
     Sprite sprite;
-    sprite.Picture = MakeTexture(pixels.get());
-    if (!sprite.Picture)
-        return false;
+    if (!keepPixels) {
+        sprite.Picture = MakeTexture(pixels.get());
+        if (!sprite.Picture)
+            return false;
+    }
     sprite.Source = SDL_Rect{0, 0, pixels->w, pixels->h};
     sprite.DrawnWidth = pixels->w;
     sprite.DrawnHeight = pixels->h;
@@ -109,11 +124,22 @@ SDL_Surface* SdlSprites::PixelsOf(Sprite& sprite)
     return sprite.Pixels.get();
 }
 
+SpriteTexture* SdlSprites::TextureOf(int number, Sprite& sprite)
+{
+    if (!sprite.Picture) {
+        // Until its drawing ends, a new sprite shows as it was created: blank.
+        const SurfacePtr blank = DrawingOn == number ? NewSurface(sprite.Pixels->w, sprite.Pixels->h) : nullptr;
+        sprite.Picture = MakeTexture(blank ? blank.get() : sprite.Pixels.get());
+    }
+    return sprite.Picture.get();
+}
+
 void SdlSprites::Commit(Sprite& sprite, bool keepPixels)
 {
     if (TexturePtr picture = MakeTexture(sprite.Pixels.get()))
         sprite.Picture = std::move(picture);
-    if (!keepPixels)
+    // A sprite always keeps its pixels, its texture or both.
+    if (!keepPixels && sprite.Picture)
         sprite.Pixels.reset();
 }
 
@@ -134,8 +160,8 @@ void SdlSprites::Clip(int number, std::int64_t x, std::int64_t y, std::int64_t w
     Sprite* sprite = Find(number);
     if (sprite == nullptr)
         return;
-    const std::int64_t w = sprite->Picture->TextureWidth();
-    const std::int64_t h = sprite->Picture->TextureHeight();
+    const std::int64_t w = sprite->Pixels ? sprite->Pixels->w : sprite->Picture->TextureWidth();
+    const std::int64_t h = sprite->Pixels ? sprite->Pixels->h : sprite->Picture->TextureHeight();
     const std::int64_t left = std::clamp<std::int64_t>(x, 0, w);
     const std::int64_t top = std::clamp<std::int64_t>(y, 0, h);
     const std::int64_t right = std::clamp<std::int64_t>(x + std::max<std::int64_t>(width, 0), left, w);
@@ -155,9 +181,14 @@ void SdlSprites::Zoom(int number, std::int64_t width, std::int64_t height)
     }
 }
 
-void SdlSprites::Record(const Sprite& sprite, std::int64_t x, std::int64_t y, bool replace, Uint8 alpha)
+void SdlSprites::Record(int number, bool replace, std::int64_t x, std::int64_t y, Uint8 alpha)
 {
-    if (sprite.Source.w <= 0 || sprite.Source.h <= 0 || sprite.DrawnWidth <= 0 || sprite.DrawnHeight <= 0)
+    Sprite* found = Find(number);
+    if (found == nullptr)
+        return;
+    Sprite& sprite = *found;
+    if (sprite.Source.w <= 0 || sprite.Source.h <= 0 || sprite.DrawnWidth <= 0 || sprite.DrawnHeight <= 0 ||
+        TextureOf(number, sprite) == nullptr)
         return;
     const SDL_Rect target{ClampToInt(x), ClampToInt(y), sprite.DrawnWidth, sprite.DrawnHeight};
     // Drawn at its own size, every pixel lands on a texel's centre, where
@@ -176,16 +207,13 @@ void SdlSprites::Record(const Sprite& sprite, std::int64_t x, std::int64_t y, bo
 
 void SdlSprites::Draw(int number, std::int64_t x, std::int64_t y)
 {
-    if (const Sprite* sprite = Find(number))
-        Record(*sprite, x, y, true, 255);
+    Record(number, true, x, y, 255);
 }
 
 void SdlSprites::DrawBlended(int number, std::int64_t x, std::int64_t y, std::int64_t intensity)
 {
-    const Sprite* sprite = Find(number);
-    if (sprite == nullptr || intensity <= 0)
-        return;
-    Record(*sprite, x, y, false, static_cast<Uint8>(std::min<std::int64_t>(intensity, 255)));
+    if (intensity > 0)
+        Record(number, false, x, y, static_cast<Uint8>(std::min<std::int64_t>(intensity, 255)));
 }
 
 std::int64_t SdlSprites::Width(int number) const

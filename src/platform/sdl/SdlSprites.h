@@ -2,7 +2,8 @@
 // The sprite facility: numbered GPU textures drawn into the frame composer.
 // A sprite keeps its pixels in main memory only while the game may still
 // work on them (drawing onto a new sprite, saving a grab); otherwise they are
-// read back from the texture on the rare call that needs them.
+// read back from the texture on the rare call that needs them. Such a sprite
+// gets its texture only when it is drawn or its drawing ends.
 
 #include "platform/sdl/FrameComposer.h"
 #include "platform/sdl/SdlSurface.h"
@@ -40,7 +41,7 @@ public:
 
 private:
     struct Sprite {
-        TexturePtr Picture;
+        TexturePtr Picture; // null until first needed, while Pixels are kept
         SurfacePtr Pixels;
         SDL_Rect Source{};
         int DrawnWidth = 0;
@@ -50,7 +51,10 @@ private:
         bool KeyedBlack = false;
     };
 
+    bool TextureFits(int width, int height) const;
     TexturePtr MakeTexture(const SDL_Surface* pixels);
+    // The sprite's texture, made now if it has none yet; null on failure.
+    SpriteTexture* TextureOf(int number, Sprite& sprite);
     bool Store(int number, SurfacePtr pixels, bool keepAlpha, bool keepPixels);
     // The sprite's pixels in main memory, read back from its texture if need be.
     SDL_Surface* PixelsOf(Sprite& sprite);
@@ -59,7 +63,7 @@ private:
     Sprite* Find(int number);
     const Sprite* Find(int number) const;
     // Records a draw that replaces the screen (sprite_draw) or blends over it.
-    void Record(const Sprite& sprite, std::int64_t x, std::int64_t y, bool replace, Uint8 alpha);
+    void Record(int number, bool replace, std::int64_t x, std::int64_t y, Uint8 alpha);
 
     SDL_Renderer* Renderer = nullptr;
     SDL_BlendMode Replace = SDL_BLENDMODE_NONE;
