@@ -2,6 +2,7 @@
 // the screen, the assets, and the ways the program ends.
 
 #include "config/Directories.h"
+#include "support/DefaultPrefsFile.h"
 #include "support/GameFixture.h"
 #include "support/ImageSize.h"
 
@@ -38,13 +39,7 @@ protected:
     }
 };
 
-constexpr const char* DefaultPrefs = "\xEF\xBB\xBF\n"
-                                     "; Glimmerdeck 1.0 Preferences\n"
-                                     "[Settings]\n"
-                                     "Language = en_GB\n"
-                                     "Music = 1\n"
-                                     "GameScreen = 0\n"
-                                     "ScreenMode = 1280x720\n";
+constexpr const char* DefaultPrefs = testing::DefaultPrefsFile;
 
 TEST_F(StartUpTest, FirstRunCreatesTheHiddenFoldersAndWritesDefaultsOnQuit)
 {

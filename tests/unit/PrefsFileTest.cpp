@@ -1,6 +1,7 @@
 // Reading and writing files in the preference file syntax.
 
 #include "PrefsTestDir.h"
+#include "support/DefaultPrefsFile.h"
 #include "config/PrefsFile.h"
 
 #include <sys/stat.h>
@@ -12,13 +13,7 @@ namespace {
 
 using PrefsFileTest = testing::PrefsTestDir;
 
-const std::string GameFile = "\xEF\xBB\xBF\n"
-                             "; Glimmerdeck 1.0 Preferences\n"
-                             "[Settings]\n"
-                             "Language = en_GB\n"
-                             "Music = 1\n"
-                             "GameScreen = 0\n"
-                             "ScreenMode = 1280x720\n";
+const std::string GameFile = testing::DefaultPrefsFile;
 
 TEST_F(PrefsFileTest, WritesTheGamesFileExactly)
 {

@@ -1,6 +1,7 @@
 // The preference file syntax alone: bytes to nodes, nodes to bytes, numbers.
 
 #include "config/PrefsSyntax.h"
+#include "support/DefaultPrefsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -95,13 +96,7 @@ TEST(PrefsSyntax, WritesBackAsUtf8WithBomAndNormalisedLines)
 
 TEST(PrefsSyntax, GameFileSurvivesParseAndSerialiseByteForByte)
 {
-    const std::string file = "\xEF\xBB\xBF\n"
-                             "; Glimmerdeck 1.0 Preferences\n"
-                             "[Settings]\n"
-                             "Language = en_GB\n"
-                             "Music = 1\n"
-                             "GameScreen = 0\n"
-                             "ScreenMode = 1280x720\n";
+    const std::string file = testing::DefaultPrefsFile;
     EXPECT_EQ(prefs_serialise(prefs_parse(file)), file);
 }
 
