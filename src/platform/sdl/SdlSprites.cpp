@@ -264,8 +264,8 @@ bool SdlSprites::SavePng(int number, const std::string& path)
     Sprite* sprite = Find(number);
     if (sprite == nullptr)
         return false;
-    const SDL_Surface* pixels = PixelsOf(*sprite);
-    return pixels != nullptr && IMG_SavePNG(const_cast<SDL_Surface*>(pixels), path.c_str()) == 0;
+    SDL_Surface* pixels = PixelsOf(*sprite);
+    return pixels != nullptr && IMG_SavePNG(pixels, path.c_str()) == 0;
 }
 
 bool SdlSprites::BeginDrawing(int number)
