@@ -17,6 +17,7 @@ menu_in() {
 # FILE. Space skips a splash and does nothing elsewhere.
 wait_menu() {
   local window=$1 file=$2 deadline=$((SECONDS + $3))
+  xd_wait_drawn "$window" "$3" || return 1
   until xd_screenshot "$window" "$file" && menu_in "$file"; do
     [ "$SECONDS" -ge "$deadline" ] && return 1
     xd_key "$window" space

@@ -78,6 +78,7 @@ to_menu() {
   local window=$1 dir=$2
   local deadline=$((SECONDS + 60))
   xd_activate "$window"
+  xd_wait_drawn "$window" 60 || return 1
   while [ "$SECONDS" -lt "$deadline" ]; do
     xd_screenshot "$window" "$dir/menu.ppm" && panel_shown "$dir/menu.ppm" && return 0
     xd_key "$window" space

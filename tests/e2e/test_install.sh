@@ -117,6 +117,7 @@ mkdir -p "$XD_HOME" "$root/elsewhere"
 XD_GAME_PID=$!
 W=$(xd_find_window 60) || fail "no window"
 xd_activate "$W"
+xd_wait_drawn "$W" 60 || fail "no picture within 60 s"
 shot=$(reach_menu) || fail "the menu did not show"
 menu_shot="$root/menu.png"
 mv "$shot" "$menu_shot"

@@ -124,6 +124,27 @@ TEST_F(WindowTest, ClicksKeysAndFocusBecomeEvents)
     EXPECT_FALSE(Platform.key_released('s'));
 }
 
+TEST_F(WindowTest, KeysReleasedWhileStartingUpCountOnceAtTheFirstExamine)
+{
+    // As at start-up: the full screen shows and takes keys while pictures
+    // still load, long before the first pass examines the keyboard.
+    const ScreenSize desktop = Platform.desktop_size();
+    ASSERT_TRUE(Platform.screen_open_full(desktop.Width, desktop.Height, "Glimmerdeck platform test"));
+    Window = XWindowOf(TestWindow());
+    ASSERT_NE(Window, 0u);
+    const std::string id = std::to_string(Window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RunTool("xdotool windowactivate " + id);
+    ASSERT_TRUE(RunTool("xdotool key --window " + id + " --delay 30 Escape Escape"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    Platform.keyboard_examine();
+    EXPECT_TRUE(Platform.key_released(KeyEscape)) << "a release during start-up is not lost";
+    EXPECT_FALSE(Platform.key_released(KeyEscape)) << "two presses, one release";
+    Platform.keyboard_examine();
+    EXPECT_FALSE(Platform.key_released(KeyEscape)) << "and only in the first pass";
+}
+
 TEST_F(WindowTest, MinimisingAndRestoringSwitchTheScreenOffAndOn)
 {
     ShowAndFocus();

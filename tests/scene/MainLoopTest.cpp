@@ -57,6 +57,21 @@ TEST_P(SplashSkipTest, KeySkipsEachSplashAndRestartsTheTimer)
 
 INSTANTIATE_TEST_SUITE_P(SpaceAndEscape, SplashSkipTest, ::testing::Values(KeySpace, KeyEscape));
 
+TEST_F(MainLoopTest, EscapePressedTwiceDuringStartUpCountsOnceInTheFirstPass)
+{
+    // The keyboard runs before the first picture: its releases wait for the
+    // first pass, where any number of them is one release.
+    fake_.KeyPasses.push_back({KeyEscape, KeyEscape});
+    StartToLoop();
+    Pass();
+    EXPECT_EQ(g_->Scene, SceneGameLogo);
+    EXPECT_EQ(g_->FrameCounter, 0);
+    Pass(100);
+    EXPECT_EQ(g_->Scene, SceneGameLogo) << "the game logo is not skipped as well";
+    Pass();
+    EXPECT_EQ(g_->Scene, SceneMenu);
+}
+
 TEST_F(MainLoopTest, EscapeInTheMenuQuitsWithoutAQuestion)
 {
     StartToLoop();

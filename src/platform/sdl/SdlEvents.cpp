@@ -18,8 +18,6 @@ void SdlEvents::Watch(Uint32 windowId, bool capture, int width, int height)
     Focused = windowId != 0;
     Minimized = false;
     Queue.clear();
-    PendingReleases.clear();
-    Releases.clear();
     Width = width;
     Height = height;
     CapturedX = width / 2;
@@ -62,7 +60,10 @@ void SdlEvents::Sort(const SDL_Event& event)
         break;
     case SDL_KEYUP:
         // Keycodes of printable keys are their lower-case ASCII; Escape is 27.
-        if (event.key.windowID == WindowId && event.key.keysym.sym > 0 && event.key.keysym.sym < 128)
+        // A new window has no keyboard focus for SDL until a later pump: its
+        // keys then come without a window, and they are still ours.
+        if ((event.key.windowID == WindowId || event.key.windowID == 0) && event.key.keysym.sym > 0 &&
+            event.key.keysym.sym < 128)
             PendingReleases.insert(event.key.keysym.sym);
         break;
     default:

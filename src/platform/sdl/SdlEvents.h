@@ -17,6 +17,7 @@ class SdlEvents {
 public:
     // Starts listening to a window (0 for none). With capture, the pointer is
     // read as movements from the screen's centre, kept inside width x height.
+    // Key releases not yet examined are kept: they happened since the last look.
     void Watch(Uint32 windowId, bool capture, int width, int height);
     void Pump();
     // Next window event code, 0 when none is left.

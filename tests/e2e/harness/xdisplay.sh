@@ -16,7 +16,10 @@
 #   xd_key W KEY...               Send keys (xdotool names: Escape, space, s) to W.
 #   xd_click W X Y [BUTTON]       Click inside W at X,Y (1 left, 3 right).
 #   xd_close W                    Ask the window manager to close W.
-#   xd_screenshot W FILE          Save the content of window W as PNG FILE.
+#   xd_screenshot W FILE          Save the content of window W as PNG FILE; 1 when
+#                                 W is gone.
+#   xd_wait_drawn W [SECONDS]     Wait until window W shows a picture, not the
+#                                 black of a game still starting up; 1 on time-out.
 #   xd_wait_game [SECONDS]        Wait for the game to end; returns its exit
 #                                 status, or 124 (after killing it) on time-out.
 #   xd_cleanup                    Kill the game if still running, stop the display,
@@ -158,7 +161,26 @@ xd_close() {
 }
 
 xd_screenshot() {
+  # import waits for a click when the window is gone: look first.
+  xwininfo -id "$1" >/dev/null 2>&1 || return 1
   timeout "$XD_TIMEOUT" import -window "$1" "$2"
+}
+
+xd_wait_drawn() {
+  local window=$1 shot deadline=$((SECONDS + ${2:-$XD_TIMEOUT}))
+  shot=$(mktemp /tmp/glimmerdeck-drawn.XXXXXX.ppm) || return 1
+  while :; do
+    if xd_screenshot "$window" "$shot" 2>/dev/null &&
+      [ "$(convert "$shot" -colorspace Gray -format '%[fx:mean > 0.05 ? 1 : 0]' info: 2>/dev/null)" = 1 ]; then
+      rm -f "$shot"
+      return 0
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      rm -f "$shot"
+      return 1
+    fi
+    sleep 0.1
+  done
 }
 
 xd_wait_game() {
