@@ -72,6 +72,8 @@ void DealNewGame(GameState& g)
     }
     g.CardsLeft = 48;
     g.TurnedCount = 0;
+    // A pair still showing from the last game must not shorten the first mismatch.
+    g.FrameCounter = 0;
     g.FadeLevel = 255;
     g.GameStarted = 1;
     g.Scene = SceneBoard;

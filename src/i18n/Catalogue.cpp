@@ -12,6 +12,12 @@ const std::string& TextOf(const GameState& g, const std::string& key)
     return found == g.TextCatalogue.end() ? empty : found->second;
 }
 
+const std::string& TextOf(const GameState& g, const std::string& key, const std::string& english)
+{
+    const auto found = g.TextCatalogue.find(key);
+    return found == g.TextCatalogue.end() ? english : found->second;
+}
+
 std::string SystemLanguage(GameState& g)
 {
     const std::string lang = g.P.environment("LANG").value_or("");

@@ -212,6 +212,9 @@ public:
     // Integer drawn uniformly from low to high, both included, from the one generator.
     virtual std::int64_t random(std::int64_t low, std::int64_t high) = 0;
     virtual void sleep_ms(int milliseconds) = 0;
+    // True once SIGTERM, SIGINT or SIGHUP has come: the game should quit as
+    // the player would, saving its settings.
+    virtual bool termination_requested() = 0;
     virtual MachineFacts machine_facts() = 0;
 };
 

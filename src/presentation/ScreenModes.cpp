@@ -20,6 +20,12 @@ namespace {
 
 constexpr const char* DefaultWindowSize = "1280x720";
 
+// Window sizes people use, offered wherever they fit on the desktop.
+constexpr ScreenSize CommonWindowSizes[] = {
+    {800, 600},   {1024, 768},  {1280, 720},  {1280, 800},  {1280, 1024}, {1366, 768},  {1440, 900},
+    {1600, 900},  {1680, 1050}, {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160},
+};
+
 // A field as C's atoi reads it: blanks, a sign, digits.
 std::int64_t ReadField(const std::string& text)
 {
@@ -32,6 +38,11 @@ bool ParseWindowSize(const std::string& mode, std::int64_t& width, std::int64_t&
     width = ReadField(mode.substr(0, x));
     height = x == std::string::npos ? 0 : ReadField(mode.substr(x + 1));
     return width > 0 && height > 0;
+}
+
+std::string SizeText(const ScreenSize& size)
+{
+    return std::to_string(size.Width) + "x" + std::to_string(size.Height);
 }
 
 const char* KindWord(std::int64_t kind)
@@ -52,11 +63,31 @@ const char* KindWord(std::int64_t kind)
 
 void ListWindowSizes(GameState& g)
 {
-    for (const ScreenSize& mode : g.P.screen_modes()) {
-        const std::string text = std::to_string(mode.Width) + "x" + std::to_string(mode.Height);
-        if (mode.Width >= 1024 && std::find(g.WindowSizes.begin(), g.WindowSizes.end(), text) == g.WindowSizes.end()) {
+    const auto add = [&g](const std::string& text) {
+        if (std::find(g.WindowSizes.begin(), g.WindowSizes.end(), text) == g.WindowSizes.end()) {
             g.WindowSizes.push_back(text);
         }
+    };
+    for (const ScreenSize& mode : g.P.screen_modes()) {
+        if (mode.Width >= 1024) {
+            add(SizeText(mode));
+        }
+    }
+    // A display lists few modes, often not the window's own size: the size
+    // control always holds the window in use and the usual sizes that fit.
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    if (ParseWindowSize(g.ScreenMode, width, height)) {
+        add(g.ScreenMode);
+    }
+    const ScreenSize desktop = g.P.desktop_size();
+    for (const ScreenSize& size : CommonWindowSizes) {
+        if (size.Width <= desktop.Width && size.Height <= desktop.Height) {
+            add(SizeText(size));
+        }
+    }
+    if (desktop.Width >= 800 && desktop.Height >= 600) {
+        add(SizeText(desktop));
     }
     std::sort(g.WindowSizes.begin(), g.WindowSizes.end());
 }

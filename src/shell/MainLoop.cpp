@@ -68,6 +68,17 @@ void HandleWindowEvents(GameState& g)
     }
 }
 
+// Full screen reads no window events, but the window manager's close request
+// (Alt+F4, the end of a session) must still quit and save.
+void TakeCloseRequest(GameState& g)
+{
+    for (int event = g.P.window_next_event(); event != EventNone; event = g.P.window_next_event()) {
+        if (event == EventClose) {
+            g.QuitRequested = 1;
+        }
+    }
+}
+
 void FullScreenInput(GameState& g)
 {
     Platform& p = g.P;
@@ -75,12 +86,17 @@ void FullScreenInput(GameState& g)
     if (g.Scene > SceneGameLogo) {
         p.sprite_draw_blended(SpritePointer, p.mouse_x(), p.mouse_y(), 255);
     }
-    if (p.mouse_button(MouseLeft)) {
+    // A button acts in the pass that sees it go down, not again while held.
+    const bool left = p.mouse_button(MouseLeft);
+    const bool right = p.mouse_button(MouseRight);
+    if (left && !g.LeftButtonWasDown) {
         LeftClick(g, p.mouse_x(), p.mouse_y());
     }
-    if (p.mouse_button(MouseRight)) {
+    if (right && !g.RightButtonWasDown) {
         RightClick(g);
     }
+    g.LeftButtonWasDown = left;
+    g.RightButtonWasDown = right;
 }
 
 void AdvanceSplash(GameState& g)
@@ -144,8 +160,14 @@ void PrepareFirstPass(GameState& g)
 void RunPass(GameState& g)
 {
     Platform& p = g.P;
+    // A termination signal ends the game as a quit does, after this pass.
+    if (p.termination_requested()) {
+        g.QuitRequested = 1;
+    }
     if (WindowDisplay(g)) {
         HandleWindowEvents(g);
+    } else {
+        TakeCloseRequest(g);
     }
     p.screen_flip();
     if (!p.screen_is_active()) {

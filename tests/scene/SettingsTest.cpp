@@ -79,6 +79,28 @@ protected:
 
 // --- Opening -------------------------------------------------------------------
 
+TEST_F(SettingsTest, DisplayRowsAreLabelledInTheLanguageOrElseInEnglish)
+{
+    const auto drawn = [this](const std::string& text) {
+        return std::count(fake_.TextsDrawn.begin(), fake_.TextsDrawn.end(), text);
+    };
+    // These language files predate the two labels: English stands in.
+    StartInMenu();
+    EXPECT_EQ(drawn("Display"), 1);
+    EXPECT_EQ(drawn("Window size"), 1);
+
+    auto texts = EnglishTexts();
+    texts["tMenuDISPLAY"] = "Affichage";
+    texts["tMenuWINDOWSIZE"] = "Taille de fenetre";
+    WriteZip(gameDir_ + "GlimmerdeckLanguages.zelk", {{"en_GB.language", LanguageFile("English", texts)}});
+    fake_.TextsDrawn.clear();
+    g_ = std::make_unique<GameState>(fake_);
+    StartInMenu();
+    EXPECT_EQ(drawn("Affichage"), 1);
+    EXPECT_EQ(drawn("Taille de fenetre"), 1);
+    EXPECT_EQ(drawn("Display"), 0);
+}
+
 TEST_F(SettingsTest, OverlayShowsTheCurrentValuesInItsOrder)
 {
     UseWindowedDisplay();
@@ -428,7 +450,8 @@ TEST_F(SettingsTest, KindArrowsMoveThroughTheThreeKindsAndStopAtTheEnds)
 TEST_F(SettingsTest, SizeArrowsMoveOnlyWhileThePendingKindIsWindowed)
 {
     StartInMenu();
-    ASSERT_EQ(g_->WindowSizes, (std::vector<std::string>{"1024x768", "1280x1024", "1280x720", "1920x1080"}));
+    ASSERT_EQ(g_->WindowSizes,
+              (std::vector<std::string>{"1024x768", "1280x1024", "1280x720", "1920x1080", "800x600"}));
     OpenSettings();
     EXPECT_EQ(g_->PendingScreenModeIndex, 2);
     Click(NextSize);
@@ -442,7 +465,9 @@ TEST_F(SettingsTest, SizeArrowsMoveOnlyWhileThePendingKindIsWindowed)
     EXPECT_EQ(ClipRow(SpriteSizeStrip), 3);
     EXPECT_EQ(ClipRow(SpriteSizeStripGrey), 3);
     Click(NextSize);
-    EXPECT_EQ(g_->PendingScreenModeIndex, 3);
+    Click(NextSize);
+    EXPECT_EQ(g_->PendingScreenMode, "800x600");
+    EXPECT_EQ(g_->PendingScreenModeIndex, 4) << "the last row";
     for (int i = 0; i < 4; ++i) {
         Click(PreviousSize);
     }
@@ -568,19 +593,20 @@ TEST_F(SettingsTest, OkWithAnotherWindowSizeReopensTheWindow)
     StartInMenu();
     OpenSettings();
     Click(NextSize);
-    ASSERT_EQ(g_->PendingScreenMode, "1920x1080");
+    ASSERT_EQ(g_->PendingScreenMode, "1280x800") << "the next usual size that fits the desktop";
     const auto firstCall = fake_.Calls.size();
     Click(OkEntry);
     const std::vector<std::string> calls(fake_.Calls.begin() + static_cast<long>(firstCall),
                                          fake_.Calls.begin() + static_cast<long>(firstCall) + 4);
     EXPECT_EQ(calls, (std::vector<std::string>{"screen_close", "window_close",
-                                               std::string("window_open(1920x1080,") + WindowTitle + ",framed)",
-                                               "screen_open_in_window(1920x1080)"}));
-    EXPECT_EQ(g_->ScreenMode, "1920x1080");
-    EXPECT_EQ(g_->ScreenWidth, 1920);
+                                               std::string("window_open(1280x800,") + WindowTitle + ",framed)",
+                                               "screen_open_in_window(1280x800)"}));
+    EXPECT_EQ(g_->ScreenMode, "1280x800");
+    EXPECT_EQ(g_->ScreenWidth, 1280);
+    EXPECT_EQ(g_->ScreenHeight, 800);
     EXPECT_EQ(g_->ScreenReopened, 1);
     EXPECT_TRUE(Quit());
-    EXPECT_NE(ReadFile(PrefsPath()).find("ScreenMode = 1920x1080\n"), std::string::npos);
+    EXPECT_NE(ReadFile(PrefsPath()).find("ScreenMode = 1280x800\n"), std::string::npos);
 }
 
 TEST_F(SettingsTest, BorderlessKeptWithAMovedSizeReopensNothing)
@@ -616,6 +642,8 @@ TEST_P(ReopenFailureTest, AScreenThatWillNotReopenEndsTheProgramWithoutSaving)
     const auto [x, y] = Centre(OkEntry, 40);
     const auto firstCall = fake_.Calls.size();
     if (fullScreen) {
+        fake_.LeftHeld = false;
+        Pass(); // the arrow's press ends before OK's begins
         fake_.MouseX = x;
         fake_.MouseY = y;
         fake_.LeftHeld = true;

@@ -279,10 +279,50 @@ TEST_F(StartUpTest, WithoutAnyLanguageTheSpriteFailureShowsOnlyItsSuffix)
 
 TEST_F(StartUpTest, WindowSizesAreWideEnoughUniqueAndSortedAsText)
 {
+    // Of the display's modes only those 1024 wide or more; the usual sizes
+    // that fit the 1280x720 desktop join them, without repeats.
     fake_.Modes = {{800, 600}, {1024, 768}, {1024, 768}, {1280, 720}, {1280, 1024}};
     StartToLoop();
-    EXPECT_EQ(g_->WindowSizes, (std::vector<std::string>{"1024x768", "1280x1024", "1280x720"}));
+    EXPECT_EQ(g_->WindowSizes, (std::vector<std::string>{"1024x768", "1280x1024", "1280x720", "800x600"}));
 }
+
+struct SizeListCase {
+    const char* Name;
+    std::vector<ScreenSize> Modes;
+    ScreenSize Desktop;
+    std::string ScreenMode;
+    std::vector<std::string> Expected;
+};
+
+class WindowSizeListTest : public StartUpTest, public ::testing::WithParamInterface<SizeListCase> {};
+
+TEST_P(WindowSizeListTest, HoldsTheWindowInUseAndTheUsualSizesThatFit)
+{
+    const SizeListCase& c = GetParam();
+    fake_.Modes = c.Modes;
+    fake_.Desktop = c.Desktop;
+    UseWindowedDisplay(c.ScreenMode);
+    StartToLoop();
+    EXPECT_EQ(g_->WindowSizes, c.Expected);
+    const auto found = std::find(g_->WindowSizes.begin(), g_->WindowSizes.end(), c.ScreenMode);
+    EXPECT_EQ(found != g_->WindowSizes.end(), c.ScreenMode.find('x') != std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, WindowSizeListTest,
+    ::testing::Values(
+        // Xvfb lists only its own size.
+        SizeListCase{"OnlyTheDesktopMode", {{1920, 1080}}, {1920, 1080}, "1280x720",
+                     {"1024x768", "1280x1024", "1280x720", "1280x800", "1366x768", "1440x900", "1600x900",
+                      "1680x1050", "1920x1080", "800x600"}},
+        // A size from the preferences that no list knows, and an odd desktop.
+        SizeListCase{"OddWindowAndDesktop", {}, {1300, 900}, "1111x555",
+                     {"1024x768", "1111x555", "1280x720", "1280x800", "1300x900", "800x600"}},
+        // A spoilt size opens the default window, which is on the list anyway.
+        SizeListCase{"SpoiltSize", {}, {1280, 720}, "big", {"1280x720", "800x600"}},
+        // A desktop smaller than every usual size offers only the window in use.
+        SizeListCase{"TinyDesktop", {{640, 480}}, {640, 480}, "640x400", {"640x400"}}),
+    [](const ::testing::TestParamInfo<SizeListCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(StartUpTest, WindowedDisplayLogsTheDesktopAndTheWindowSizes)
 {

@@ -611,6 +611,11 @@ void FakePlatform::sleep_ms(int milliseconds)
     Sleeps.push_back(milliseconds);
 }
 
+bool FakePlatform::termination_requested()
+{
+    return Terminated;
+}
+
 MachineFacts FakePlatform::machine_facts()
 {
     return Facts;

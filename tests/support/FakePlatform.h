@@ -54,6 +54,8 @@ public:
     std::deque<std::set<int>> KeyPasses;
     void ReleaseKey(int key) { KeyPasses.push_back({key}); }
     void Seed(std::uint64_t seed) { rng_.seed(seed); }
+    // A termination signal has come.
+    bool Terminated = false;
 
     // --- Record ------------------------------------------------------------
     std::vector<std::string> Calls;
@@ -182,6 +184,7 @@ public:
     LocalTime local_time() override;
     std::int64_t random(std::int64_t low, std::int64_t high) override;
     void sleep_ms(int milliseconds) override;
+    bool termination_requested() override;
     MachineFacts machine_facts() override;
 
 private:

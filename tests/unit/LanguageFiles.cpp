@@ -26,6 +26,8 @@ const std::vector<GameTextKey>& GameTextKeys() {
         {"tMenuFULLSCREEN", TextKind::DisplayKind},
         {"tMenuWINDOWED", TextKind::DisplayKind},
         {"tMenuBORDERLESS", TextKind::DisplayKind},
+        {"tMenuDISPLAY", TextKind::Label},
+        {"tMenuWINDOWSIZE", TextKind::Label},
         {"tCreditsCODEDESIGN", TextKind::CreditHeading},
         {"tCreditsSANTAHAND", TextKind::CreditHeading},
         {"tCreditsZELKTREE", TextKind::CreditHeading},

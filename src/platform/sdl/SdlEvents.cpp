@@ -20,15 +20,23 @@ void SdlEvents::Watch(Uint32 windowId, bool capture, int width, int height)
     Queue.clear();
     Width = width;
     Height = height;
-    CapturedX = width / 2;
-    CapturedY = height / 2;
-    PendingDX = PendingDY = 0;
     PointerX = PointerY = -1;
     SDL_Window* window = SDL_GetWindowFromID(windowId);
     if (window != nullptr && SDL_GetMouseFocus() == window)
         SDL_GetMouseState(&PointerX, &PointerY);
     ReportedX = PointerX;
     ReportedY = PointerY;
+    AbsoluteX = width / 2;
+    AbsoluteY = height / 2;
+    if (window != nullptr && capture) {
+        int windowX = 0, windowY = 0;
+        SDL_GetGlobalMouseState(&AbsoluteX, &AbsoluteY);
+        SDL_GetWindowPosition(window, &windowX, &windowY);
+        AbsoluteX -= windowX;
+        AbsoluteY -= windowY;
+    }
+    CapturedX = std::clamp<std::int64_t>(AbsoluteX, 0, std::max(width - 1, 0));
+    CapturedY = std::clamp<std::int64_t>(AbsoluteY, 0, std::max(height - 1, 0));
 }
 
 void SdlEvents::Pump()
@@ -47,10 +55,8 @@ void SdlEvents::Sort(const SDL_Event& event)
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.windowID == WindowId) {
-            PointerX = event.motion.x;
-            PointerY = event.motion.y;
-            PendingDX += event.motion.xrel;
-            PendingDY += event.motion.yrel;
+            PointerX = AbsoluteX = event.motion.x;
+            PointerY = AbsoluteY = event.motion.y;
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
@@ -118,8 +124,8 @@ void SdlEvents::SortWindowEvent(const SDL_WindowEvent& event)
 
 void SdlEvents::SortButton(const SDL_MouseButtonEvent& event)
 {
-    PointerX = event.x;
-    PointerY = event.y;
+    PointerX = AbsoluteX = event.x;
+    PointerY = AbsoluteY = event.y;
     // A press shorter than a frame still counts as held at the next examine.
     if (Capture && event.type == SDL_MOUSEBUTTONDOWN)
         PressedSinceExamine |= SDL_BUTTON(event.button);
@@ -173,9 +179,10 @@ void SdlEvents::ExamineMouse()
     Pump();
     if (!Capture)
         return;
-    CapturedX = std::clamp<std::int64_t>(CapturedX + PendingDX, 0, std::max(Width - 1, 0));
-    CapturedY = std::clamp<std::int64_t>(CapturedY + PendingDY, 0, std::max(Height - 1, 0));
-    PendingDX = PendingDY = 0;
+    // The movement is the change of the system pointer's place, so the game's
+    // pointer sits where the desktop's would, whatever device moved it.
+    CapturedX = std::clamp<std::int64_t>(AbsoluteX, 0, std::max(Width - 1, 0));
+    CapturedY = std::clamp<std::int64_t>(AbsoluteY, 0, std::max(Height - 1, 0));
     Buttons = SDL_GetMouseState(nullptr, nullptr) | PressedSinceExamine;
     PressedSinceExamine = 0;
 }

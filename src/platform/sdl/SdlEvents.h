@@ -16,7 +16,8 @@ namespace glimmer {
 class SdlEvents {
 public:
     // Starts listening to a window (0 for none). With capture, the pointer is
-    // read as movements from the screen's centre, kept inside width x height.
+    // the system's own, confined to the window: it starts where that one is
+    // and moves as it moves, kept inside width x height.
     // Key releases not yet examined are kept: they happened since the last look.
     void Watch(Uint32 windowId, bool capture, int width, int height);
     void Pump();
@@ -31,7 +32,7 @@ public:
     void ExamineKeyboard();
     // True once for each key taken by ExamineKeyboard.
     bool KeyReleased(int key);
-    // Moves the captured pointer by the motion since the previous call.
+    // Moves the captured pointer by the pointer's change of place since the previous call.
     void ExamineMouse();
     std::int64_t MouseX() const { return CapturedX; }
     std::int64_t MouseY() const { return CapturedY; }
@@ -57,7 +58,8 @@ private:
     int ReportedX = -1, ReportedY = -1;
     std::set<int> PendingReleases, Releases;
     int Width = 0, Height = 0;
-    std::int64_t PendingDX = 0, PendingDY = 0;
+    // Where the system pointer is in the window, outside it as well.
+    int AbsoluteX = 0, AbsoluteY = 0;
     std::int64_t CapturedX = 0, CapturedY = 0;
     Uint32 Buttons = 0;
     Uint32 PressedSinceExamine = 0;

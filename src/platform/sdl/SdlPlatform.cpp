@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "platform/sdl/TitleLocale.h"
+
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
@@ -9,8 +11,6 @@
 namespace glimmer {
 
 namespace {
-
-constexpr double FallbackDpi = 96.0;
 
 // The alias that gives "Arial Black" a free heavy face lies beside the executable.
 void LoadFontAlias(PosixSystem& system)
@@ -24,14 +24,6 @@ void LoadFontAlias(PosixSystem& system)
         SdlText::LoadFontAlias(alias);
 }
 
-double DisplayDpi()
-{
-    float vertical = 0.0f;
-    if (SDL_GetDisplayDPI(0, nullptr, nullptr, &vertical) != 0 || !(vertical >= 24.0f && vertical <= 1000.0f))
-        return FallbackDpi;
-    return vertical;
-}
-
 } // namespace
 
 SdlPlatform::~SdlPlatform()
@@ -41,14 +33,14 @@ SdlPlatform::~SdlPlatform()
 
 void SdlPlatform::platform_init()
 {
-    // A signal should end the game as it would any program, not queue a quit
-    // event that full-screen display never reads.
+    // Termination signals are the system facility's: they end the game as a
+    // quit does, in every display kind.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    System.watch_termination();
     VideoReady = SDL_Init(SDL_INIT_VIDEO) == 0;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Mix_Init(MIX_INIT_OGG);
     LoadFontAlias(System);
-    Text.SetDpi(VideoReady ? DisplayDpi() : FallbackDpi);
 }
 
 bool SdlPlatform::sprite_init()
@@ -108,8 +100,11 @@ void SdlPlatform::FollowScreen(int width, int height)
     Sprites.SetRenderer(Screen.Renderer());
     SDL_Window* window = Screen.ActiveWindow();
     Events.Watch(window != nullptr ? SDL_GetWindowID(window) : 0, Screen.IsFull(), width, height);
-    // Full screen hides the system pointer and reads the mouse as motion.
-    SDL_SetRelativeMouseMode(Screen.IsFull() ? SDL_TRUE : SDL_FALSE);
+    // Full screen hides the system pointer and keeps it inside the window; it
+    // is read at its absolute place, so tablets, remote desktops and
+    // accessibility tools move the game's pointer as they move the desktop's.
+    if (window != nullptr)
+        SDL_SetWindowGrab(window, Screen.IsFull() ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(Screen.IsFull() ? SDL_DISABLE : SDL_ENABLE);
 }
 
@@ -170,7 +165,6 @@ void SdlPlatform::screen_close()
     const bool wasFull = Screen.IsFull();
     Screen.Close();
     if (wasFull) {
-        SDL_SetRelativeMouseMode(SDL_FALSE);
         SDL_ShowCursor(SDL_ENABLE);
         Events.Watch(0, false, 0, 0);
     }
@@ -178,6 +172,7 @@ void SdlPlatform::screen_close()
 
 void SdlPlatform::message_box(const std::string& title, const std::string& text)
 {
+    const TitleLocale readableTitle(title);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 

@@ -121,6 +121,7 @@ public:
     LocalTime local_time() override;
     std::int64_t random(std::int64_t low, std::int64_t high) override;
     void sleep_ms(int milliseconds) override;
+    bool termination_requested() override;
     MachineFacts machine_facts() override;
 
 private:

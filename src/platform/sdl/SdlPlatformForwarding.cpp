@@ -176,6 +176,7 @@ std::optional<std::vector<std::string>> SdlPlatform::list_directory(const std::s
 LocalTime SdlPlatform::local_time() { return System.local_time(); }
 std::int64_t SdlPlatform::random(std::int64_t low, std::int64_t high) { return System.random(low, high); }
 void SdlPlatform::sleep_ms(int milliseconds) { System.sleep_ms(milliseconds); }
+bool SdlPlatform::termination_requested() { return System.termination_requested(); }
 
 MachineFacts SdlPlatform::machine_facts()
 {

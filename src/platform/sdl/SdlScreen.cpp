@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlScreen.h"
 
 #include "platform/sdl/OpenGlDriver.h"
+#include "platform/sdl/TitleLocale.h"
 
 namespace glimmer {
 
@@ -75,6 +76,7 @@ bool SdlScreen::OpenFull(int width, int height, const std::string& title)
     if (!found)
         return false;
     const int position = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    const TitleLocale readableTitle(title);
     FullWindow = SDL_CreateWindow(title.c_str(), position, position, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (FullWindow == nullptr)
@@ -97,6 +99,7 @@ bool SdlScreen::OpenWindow(int width, int height, const std::string& title, Wind
     if (style == WindowStyle::Borderless)
         flags |= SDL_WINDOW_BORDERLESS;
     const int position = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(PrimaryDisplay()));
+    const TitleLocale readableTitle(title);
     MainWindow = SDL_CreateWindow(title.c_str(), position, position, width, height, flags);
     return MainWindow != nullptr;
 }

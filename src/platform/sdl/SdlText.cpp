@@ -92,11 +92,6 @@ bool SdlText::LoadFontAlias(const std::string& path)
     return true;
 }
 
-void SdlText::SetDpi(double dpi)
-{
-    Dpi = dpi;
-}
-
 void SdlText::LoadFont(int number, const std::string& family, int points, bool bold)
 {
     PangoFontDescription* font = pango_font_description_new();

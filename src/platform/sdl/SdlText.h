@@ -24,8 +24,6 @@ public:
     // Adds the rules of a fontconfig file to the font lookup of every later
     // text; false when it cannot be read.
     static bool LoadFontAlias(const std::string& path);
-    // Resolution that turns points into pixels; read from the display at start-up.
-    void SetDpi(double dpi);
     void LoadFont(int number, const std::string& family, int points, bool bold);
     // Draws onto the image until End, which writes the pixels back.
     bool Begin(SDL_Surface* image);
@@ -45,7 +43,9 @@ private:
     cairo_t* MeasuringContext();
     void Paint(PangoLayout* layout);
 
-    double Dpi = 96.0;
+    // Points become pixels at the resolution the art was made for, whatever
+    // the monitor reports: every picture and text box has a fixed pixel size.
+    static constexpr double Dpi = 96.0;
     std::map<int, PangoFontDescription*> Fonts;
     const PangoFontDescription* CurrentFont = nullptr;
     double Red = 1.0, Green = 1.0, Blue = 1.0, Alpha = 1.0;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include <dirent.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -193,6 +195,30 @@ void PosixSystem::sleep_ms(int milliseconds)
 {
     if (milliseconds > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+namespace {
+volatile std::sig_atomic_t TerminationSignalled = 0;
+
+extern "C" void NoteTermination(int)
+{
+    TerminationSignalled = 1;
+}
+} // namespace
+
+void PosixSystem::watch_termination()
+{
+    struct sigaction action {};
+    action.sa_handler = NoteTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+bool PosixSystem::termination_requested()
+{
+    return TerminationSignalled != 0;
 }
 
 MachineFacts PosixSystem::machine_facts()

@@ -32,6 +32,10 @@ public:
     // holds an integer, so a test can replay a deal.
     std::int64_t random(std::int64_t low, std::int64_t high);
     void sleep_ms(int milliseconds);
+    // From now on SIGTERM, SIGINT and SIGHUP only raise a flag, so that the
+    // game can end as a quit does and save the player's settings.
+    void watch_termination();
+    bool termination_requested();
     // Everything but Monitors, which needs the window toolkit.
     MachineFacts machine_facts();
 
