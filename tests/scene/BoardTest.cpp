@@ -235,6 +235,26 @@ TEST_F(BoardTest, MismatchTurnsBackOnThe82ndResolution)
     EXPECT_EQ(g_->TurnedCount, 1);
 }
 
+TEST_F(BoardTest, ADealInterruptingAShowingMismatchGivesTheNextMismatchItsFullTime)
+{
+    StartToLoop();
+    DealNewGame(*g_);
+    Pair p = FindPair();
+    ClickCell(p.A);
+    ClickCell(p.Other);
+    Pass(60);
+    ASSERT_EQ(g_->TurnedCount, 2);
+    DealNewGame(*g_);
+    EXPECT_EQ(g_->FrameCounter, 0);
+    p = FindPair();
+    ClickCell(p.A);
+    ClickCell(p.Other);
+    for (int resolution = 1; resolution <= 81; ++resolution) {
+        ResolveTurn(*g_);
+        ASSERT_EQ(g_->TurnedCount, 2) << "turned back after " << resolution;
+    }
+}
+
 TEST_F(BoardTest, AMismatchIsTurnedBackWhileTheMenuIsOpen)
 {
     StartToLoop();

@@ -1,0 +1,200 @@
+// What full screen does with a held button, the window manager's close
+// request and termination signals: each press acts once, and every way out
+// saves the settings.
+
+#include "support/SceneHelpers.h"
+
+#include <filesystem>
+
+namespace glimmer {
+namespace {
+
+constexpr int HeldPasses = 30; // half a second: a slow, ordinary press
+
+class FullScreenInputTest : public SceneFixture {
+protected:
+    void StartInMenu()
+    {
+        StartToLoop();
+        SkipToMenu();
+    }
+    // The left button goes down over the centre of an entry and stays down.
+    void Hold(int entry, std::int64_t height)
+    {
+        if (g_->LeftButtonWasDown) {
+            Pass(); // the last press has ended
+        }
+        const auto [x, y] = Centre(entry, height);
+        fake_.MouseX = x;
+        fake_.MouseY = y;
+        fake_.LeftHeld = true;
+        Pass(HeldPasses);
+        fake_.LeftHeld = false;
+    }
+    std::int64_t FaceUpCount() const
+    {
+        std::int64_t up = 0;
+        for (const auto& column : g_->Board)
+            for (const BoardCell& cell : column)
+                up += cell.State == CellFaceUp ? 1 : 0;
+        return up;
+    }
+};
+
+TEST_F(FullScreenInputTest, NewGameHeldDealsAndTurnsNoCard)
+{
+    StartInMenu();
+    // The board lies under the start entry: a press held on would turn a card there.
+    const auto before = SleepCount();
+    Hold(0, 80);
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    EXPECT_EQ(g_->GameStarted, 1);
+    EXPECT_EQ(FaceUpCount(), 0) << "the press that dealt does not also turn a card";
+    EXPECT_EQ(g_->TurnedCount, 0);
+    EXPECT_EQ(SleepCount(), before + 1) << "one pause, for the one action";
+}
+
+TEST_F(FullScreenInputTest, YesHeldInTheStartQuestionDealsOnly)
+{
+    StartInMenu();
+    ClickEntry(0, 80);
+    ASSERT_EQ(g_->Scene, SceneBoard);
+    Press(KeyEscape);
+    ClickEntry(0, 80);
+    ASSERT_EQ(g_->Scene, SceneStartQuestion);
+    Hold(6, 40);
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    EXPECT_EQ(FaceUpCount(), 0);
+}
+
+struct SettingsHold {
+    const char* Name;
+    int Entry;
+};
+
+class SettingsHoldTest : public FullScreenInputTest, public ::testing::WithParamInterface<SettingsHold> {};
+
+TEST_P(SettingsHoldTest, AControlHeldActsOnce)
+{
+    WriteLanguages({{"en_GB", "English"}, {"de_DE", "Deutsch"}, {"fr_FR", "Francais"}});
+    StartInMenu();
+    ClickEntry(2, 80);
+    ASSERT_EQ(g_->Scene, SceneSettings);
+    const auto music = g_->PendingMusic;
+    const auto language = g_->LanguageIndex;
+    const auto kind = g_->PendingGameScreen;
+    Hold(GetParam().Entry, 20);
+    switch (GetParam().Entry) {
+    case 10:
+        EXPECT_EQ(g_->PendingMusic, 1 - music) << "flipped once, not back and forth";
+        break;
+    case 9:
+        EXPECT_EQ(g_->LanguageIndex, language + 1) << "one row";
+        break;
+    default:
+        EXPECT_EQ(g_->PendingGameScreen, kind + 1) << "one kind";
+        break;
+    }
+    EXPECT_EQ(g_->Scene, SceneSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SettingsHoldTest,
+                         ::testing::Values(SettingsHold{"MusicBox", 10}, SettingsHold{"NextLanguage", 9},
+                                           SettingsHold{"NextKind", 12}),
+                         [](const ::testing::TestParamInfo<SettingsHold>& p) { return std::string(p.param.Name); });
+
+TEST_F(FullScreenInputTest, OkHeldInTheCreditsLeavesThemAndDoesNotOpenThemAgain)
+{
+    StartInMenu();
+    ClickEntry(3, 80);
+    ASSERT_EQ(g_->Scene, SceneCredits);
+    const auto before = SleepCount();
+    Hold(5, 40);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(SleepCount(), before + 1);
+}
+
+TEST_F(FullScreenInputTest, AClickOnTheWellDonePictureReturnsToTheMenuOnly)
+{
+    StartInMenu();
+    ClickEntry(0, 80);
+    g_->Scene = SceneWellDone;
+    // The well-done picture takes a click anywhere: here over the menu's quit entry.
+    Hold(4, 80);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(g_->QuitRequested, 0);
+}
+
+TEST_F(FullScreenInputTest, ThePressActsAgainOnlyAfterTheButtonWasUp)
+{
+    StartInMenu();
+    ClickEntry(0, 80);
+    fake_.MouseX = g_->Board[0][0].X + g_->CardSize / 2;
+    fake_.MouseY = g_->Board[0][0].Y + g_->CardSize / 2;
+    fake_.LeftHeld = true;
+    Pass(HeldPasses);
+    EXPECT_EQ(FaceUpCount(), 0) << "still the press that dealt";
+    fake_.LeftHeld = false;
+    Pass();
+    fake_.LeftHeld = true;
+    Pass();
+    EXPECT_EQ(FaceUpCount(), 1) << "a new press turns the card";
+}
+
+TEST_F(FullScreenInputTest, TheRightButtonHeldLeavesTheBoardOnce)
+{
+    StartInMenu();
+    ClickEntry(0, 80);
+    Pass();
+    fake_.RightHeld = true;
+    Pass();
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    ClickEntry(1, 80); // continue, with the right button still down
+    EXPECT_EQ(g_->Scene, SceneBoard);
+    Pass(HeldPasses);
+    EXPECT_EQ(g_->Scene, SceneBoard) << "the held right button does not leave again";
+    fake_.RightHeld = false;
+}
+
+// --- Every way out saves -------------------------------------------------------
+
+class WayOutTest : public SceneFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (!GetParam()) {
+            UseWindowedDisplay();
+        }
+    }
+};
+
+TEST_P(WayOutTest, TheWindowManagersCloseRequestQuitsAndSaves)
+{
+    StartToLoop();
+    SkipToMenu();
+    ASSERT_FALSE(std::filesystem::exists(PrefsPath()) && GetParam());
+    fake_.Events.push_back(EventClose);
+    Pass();
+    EXPECT_EQ(g_->QuitRequested, 1);
+    EXPECT_TRUE(Quit());
+    EXPECT_TRUE(std::filesystem::exists(PrefsPath()));
+}
+
+TEST_P(WayOutTest, ATerminationSignalEndsThePassThenQuitsAndSaves)
+{
+    StartToLoop();
+    SkipToMenu();
+    const int flips = fake_.Flips;
+    fake_.Terminated = true;
+    Pass();
+    EXPECT_EQ(g_->QuitRequested, 1);
+    EXPECT_GT(fake_.Flips, flips) << "the pass runs to its end";
+    EXPECT_TRUE(Quit());
+    EXPECT_TRUE(std::filesystem::exists(PrefsPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, WayOutTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FullScreen" : "Window"; });
+
+} // namespace
+} // namespace glimmer
