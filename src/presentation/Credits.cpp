@@ -4,6 +4,17 @@
 
 namespace glimmer {
 
+namespace {
+
+// A credited line in the current language, or in English when the language file lacks it.
+std::string CreditOf(const GameState& g, const char* key, const char* english)
+{
+    std::string text = TextOf(g, key);
+    return text.empty() ? english : text;
+}
+
+} // namespace
+
 std::vector<CreditsLine> CreditsLines(const GameState& g)
 {
     return {
@@ -14,14 +25,14 @@ std::vector<CreditsLine> CreditsLines(const GameState& g)
         {92, "Quillfen"},
         {112, "Harrowlight Ltd."},
         {132, "quillfen.example/glimmerdeck"},
-        {163, TextOf(g, "tCreditsSANTAHAND")},
-        {179, "Drawn in code with cairo and pango by the Glimmerdeck team, quillfen.example"},
-        {198, TextOf(g, "tCreditsZELKTREE")},
-        {214, "Lato by \u0141ukasz Dziedzic (SIL Open Font License 1.1)"},
-        {233, TextOf(g, "tCreditsMUSIC")},
-        {249, "A traditional carol, arranged and synthesized by the Glimmerdeck team"},
-        {268, TextOf(g, "tCreditsCARDSGFX")},
-        {284, "Noto Color Emoji by Google (SIL Open Font License 1.1) on our own card faces"},
+        {163, TextOf(g, "tCreditsSANTAHAND"), true},
+        {179, CreditOf(g, "tCreditsDRAWNBY", "Drawn with cairo and pango by the Glimmerdeck team, quillfen.example")},
+        {198, TextOf(g, "tCreditsZELKTREE"), true},
+        {214, CreditOf(g, "tCreditsFONTBY", "Lato by \u0141ukasz Dziedzic (SIL Open Font License 1.1)")},
+        {233, TextOf(g, "tCreditsMUSIC"), true},
+        {249, CreditOf(g, "tCreditsMUSICBY", "A traditional carol, arranged and synthesized by the Glimmerdeck team")},
+        {268, TextOf(g, "tCreditsCARDSGFX"), true},
+        {284, CreditOf(g, "tCreditsEMOJIBY", "Noto Color Emoji by Google (SIL Open Font License 1.1) on our own card faces")},
     };
 }
 

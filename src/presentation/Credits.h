@@ -12,9 +12,12 @@ struct GameState;
 struct CreditsLine {
     std::int64_t Y;
     std::string Text;
+    // A heading of the credited lines below it.
+    bool Heading = false;
 };
 
-// Headings from the catalogue, names fixed in every language.
+// Headings and credited lines from the catalogue (English where a language
+// lacks a credited line); the game's name, studio and publisher fixed.
 std::vector<CreditsLine> CreditsLines(const GameState& g);
 
 } // namespace glimmer

@@ -18,6 +18,8 @@ namespace {
 constexpr Colour TextBackColour = MakeColour(191, 4, 0);
 constexpr Colour TextColour = MakeColour(255, 255, 255);
 constexpr Colour GreyTextColour = MakeColour(190, 190, 190);
+// Warm gold: the credits' headings stand apart from the white lines they head.
+constexpr Colour CreditsHeadingColour = MakeColour(255, 214, 110);
 constexpr std::int64_t StripWidth = 280;
 constexpr std::int64_t RowHeight = 30;
 
@@ -125,6 +127,7 @@ void CreditsBody(GameState& g)
     const auto lines = CreditsLines(g);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         p.text_font(i < 7 ? 1 : 2);
+        p.text_colour(lines[i].Heading ? CreditsHeadingColour : TextColour);
         const double tw = p.text_width(lines[i].Text);
         p.text_move_to((530.0 - tw) / 2.0, static_cast<double>(lines[i].Y));
         p.text_draw(lines[i].Text);
@@ -169,23 +172,44 @@ void SettingsBody(GameState& g)
     p.image_free(image);
 }
 
-// One row of 30 pixels per text, each centred in 280.
+// One row of 30 pixels per text, each centred in 280. Every row is drawn on an
+// image of its own, so an accent or a descender never reaches a neighbouring row.
 void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colour colour, std::int64_t selected)
 {
     Platform& p = g.P;
-    const std::int64_t height = RowHeight * static_cast<std::int64_t>(rows.size());
-    const std::int64_t image = BeginTextImage(p, StripWidth, height, 1, colour);
-    if (image == 0) {
+    if (rows.empty()) {
         return;
     }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        p.text_move_to(140.0 - p.text_width(rows[r]) / 2.0, static_cast<double>(RowHeight * static_cast<std::int64_t>(r)));
-        p.text_draw(rows[r]);
+    const std::int64_t height = RowHeight * static_cast<std::int64_t>(rows.size());
+    std::vector<std::int64_t> images;
+    for (const std::string& row : rows) {
+        const std::int64_t image = BeginTextImage(p, StripWidth, RowHeight, 1, colour);
+        if (image != 0) {
+            p.text_move_to(140.0 - p.text_width(row) / 2.0, 0.0);
+            p.text_draw(row);
+            p.text_end();
+        }
+        images.push_back(image);
     }
-    p.text_end();
-    if (ImageToSprite(p, n, image, StripWidth, height)) {
-        ClipStrip(g, n, selected);
+    const auto freeImages = [&p, &images] {
+        for (const std::int64_t image : images) {
+            if (image != 0) {
+                p.image_free(image);
+            }
+        }
+    };
+    if (std::find(images.begin(), images.end(), 0) != images.end() || !p.sprite_create(n, StripWidth, height, false)) {
+        freeImages();
+        return;
     }
+    if (p.sprite_begin_drawing(n)) {
+        for (std::size_t r = 0; r < images.size(); ++r) {
+            p.draw_image(images[r], 0, RowHeight * static_cast<std::int64_t>(r));
+        }
+        p.drawing_end();
+    }
+    freeImages();
+    ClipStrip(g, n, selected);
 }
 
 void DisplayKindStrip(GameState& g)
@@ -258,14 +282,19 @@ void RenderLabelSprites(GameState& g)
                [&f, &g](std::int64_t w) { return f.Mx + g.P.sprite_width(SpriteMenu) - w - 100; });
 }
 
-void RenderTextSprites(GameState& g)
+void RenderLanguageStrip(GameState& g)
 {
-    RenderLabelSprites(g);
     std::vector<std::string> names;
     for (const LanguageRecord* record : g.LanguageTable.InOrder()) {
         names.push_back(record->Name);
     }
     StripSprite(g, SpriteLanguageStrip, names, TextColour, IndexOfLanguage(g, g.Language));
+}
+
+void RenderTextSprites(GameState& g)
+{
+    RenderLabelSprites(g);
+    RenderLanguageStrip(g);
     const std::int64_t sizeRow = PositionOf(g.WindowSizes, g.ScreenMode);
     StripSprite(g, SpriteSizeStrip, g.WindowSizes, TextColour, sizeRow);
     StripSprite(g, SpriteSizeStripGrey, g.WindowSizes, GreyTextColour, sizeRow);

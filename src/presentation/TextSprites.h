@@ -11,6 +11,8 @@ struct GameState;
 void RenderTextSprites(GameState& g);
 // Only the sprites whose texts come from the catalogue, with their entries.
 void RenderLabelSprites(GameState& g);
+// The language strip alone, clipped to the row of the current language.
+void RenderLanguageStrip(GameState& g);
 // Shows row r of a strip sprite.
 void ClipStrip(GameState& g, int strip, std::int64_t row);
 

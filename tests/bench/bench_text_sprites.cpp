@@ -94,6 +94,7 @@ public:
     {
         fake_.Calls.clear();
         fake_.TextsDrawn.clear();
+        fake_.TextColours.clear();
         fake_.Frames.assign(1, {});
     }
     bool Started = false;

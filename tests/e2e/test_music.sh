@@ -19,6 +19,17 @@ ZELKPACK=${ZELKPACK:-$GAME_DIR/../tools/zelkpack/zelkpack}
 
 SOUND=0.02       # RMS above this is music; the track sits around 0.15
 SNIPPET=8192     # bytes looked up in the track: 2048 frames, 46 ms
+# The sound platform ramps the level over 441 frames (10 ms) at every start,
+# stop, pause and resume, so only the frames beyond a ramp are the track's own
+# bytes. The ramp's first and last frames can round to silence, which leaves
+# a frame position known to within one ramp where the sound meets silence.
+RAMP=441
+RAMP_BYTES=$((RAMP * 4))
+
+# LOW <= VALUE < HIGH
+in_range() {
+  [ "$1" -ge "$2" ] && [ "$1" -lt "$3" ]
+}
 PAUSE=0.3        # seconds of digital silence that count as stopped or paused
 
 xd_start_display || fail "no display"
@@ -67,7 +78,9 @@ track_frame_at() {
 # After start-up: the recording starts silent, then the track from frame 0.
 onset=$(poll_offset 60 audio_tool onset "$AUDIO" 0) || fail "no sound within 60 s"
 echo "[${SECONDS}s] sound from byte $onset"
-expect_eq "$(track_frame_at "$onset")" 0 "the music starts at the track's beginning"
+first=$(track_frame_at $((onset + RAMP_BYTES)))
+expect_true "the music starts at the track's beginning (frame $((first - RAMP)) at the first sound)" \
+  in_range "$first" "$RAMP" $((2 * RAMP))
 audio_wait_size "$AUDIO" $((onset + $(audio_bytes_for 3))) 20 || fail "recording stalled"
 level=$(audio_tool tail_level "$AUDIO" 0.5)
 expect_true "the music sounds after start-up (RMS $level)" awk -v l="$level" -v s="$SOUND" 'BEGIN { exit !(l > s) }'
@@ -77,7 +90,7 @@ before=$(audio_size "$AUDIO")
 xd_key "$W" m
 stop=$(poll_offset 15 audio_tool gap "$AUDIO" "$before" "$PAUSE") || fail "still sounding 15 s after m"
 echo "[${SECONDS}s] silence begins $(((stop - before) / AUDIO_FRAME)) frames after the m key was sent"
-played=$(track_frame_at $((stop - SNIPPET)))
+played=$(track_frame_at $((stop - SNIPPET - RAMP_BYTES)))
 expect_true "the track played on until m (frame $played)" [ "$played" -gt 0 ]
 audio_wait_size "$AUDIO" $((stop + $(audio_bytes_for 1))) 10 || fail "recording stalled while stopped"
 expect_eq "$(audio_tool onset "$AUDIO" "$stop")" -1 "one second of silence after m"
@@ -86,7 +99,9 @@ expect_eq "$(audio_tool onset "$AUDIO" "$stop")" -1 "one second of silence after
 xd_key "$W" m
 restart=$(poll_offset 15 audio_tool onset "$AUDIO" "$stop") || fail "no sound 15 s after the second m"
 echo "[${SECONDS}s] sound again $(((restart - stop) / AUDIO_FRAME)) frames after it stopped"
-expect_eq "$(track_frame_at "$restart")" 0 "the second m restarts the track from its beginning"
+first=$(track_frame_at $((restart + RAMP_BYTES)))
+expect_true "the second m restarts the track from its beginning (frame $((first - RAMP)) at the first sound)" \
+  in_range "$first" "$RAMP" $((2 * RAMP))
 audio_wait_size "$AUDIO" $((restart + $(audio_bytes_for 1.5))) 10 || fail "recording stalled"
 level=$(audio_tool level "$AUDIO" "$restart" $((restart + $(audio_bytes_for 1.5))))
 expect_true "the music sounds again (RMS $level)" awk -v l="$level" -v s="$SOUND" 'BEGIN { exit !(l > s) }'
@@ -99,15 +114,18 @@ echo "[${SECONDS}s] paused $(((pause - before) / AUDIO_FRAME)) frames after mini
 expect_true "the window is minimised" sh -c "xprop -id $W _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN"
 audio_wait_size "$AUDIO" $((pause + $(audio_bytes_for 1))) 10 || fail "recording stalled while minimised"
 expect_eq "$(audio_tool onset "$AUDIO" "$pause")" -1 "one second of silence while minimised"
-last=$(track_frame_at $((pause - SNIPPET)))
+last=$(track_frame_at $((pause - SNIPPET - RAMP_BYTES)))
 expect_true "the track played until minimised (frame $last)" [ "$last" -gt 0 ]
 
 # Restored: the track goes on from the frame where it paused.
 xd_activate "$W"
 resume=$(poll_offset 15 audio_tool onset "$AUDIO" "$pause") || fail "no sound 15 s after restoring"
 echo "[${SECONDS}s] resumed $(((resume - pause) / AUDIO_FRAME)) frames after the pause began"
-next=$(track_frame_at "$resume")
-expect_eq "$next" $((last + SNIPPET / AUDIO_FRAME)) "restoring continues the track where it paused"
+next=$(track_frame_at $((resume + RAMP_BYTES)))
+# Between the two snippets lie the ramp down and the ramp up, and nothing else.
+skipped=$((next - last - SNIPPET / AUDIO_FRAME - 2 * RAMP))
+expect_true "restoring continues the track where it paused ($skipped frames beyond the ramps)" \
+  in_range "$skipped" 0 "$RAMP"
 
 # Escape in the menu quits while the music plays.
 audio_wait_size "$AUDIO" $((resume + $(audio_bytes_for 0.5))) 10 || fail "recording stalled"

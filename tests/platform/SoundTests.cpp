@@ -1,16 +1,23 @@
 #include "PlatformFixture.h"
 
+#include "platform/sdl/SdlSound.h"
+
 #include <SDL_mixer.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 namespace glimmer::test {
 namespace {
 
-// A WAV file of a 440 Hz tone, 16-bit stereo at 44100 Hz.
-std::vector<std::uint8_t> MakeWav(double seconds)
+constexpr double Pi = 3.14159265358979;
+constexpr int ToneLevel = 8000;
+
+// A WAV file of a 440 Hz tone, 16-bit stereo at 44100 Hz, starting at the
+// given phase.
+std::vector<std::uint8_t> MakeWav(double seconds, double phase = 0)
 {
     const auto frames = static_cast<std::uint32_t>(seconds * 44100);
     const std::uint32_t dataBytes = frames * 4;
@@ -42,7 +49,7 @@ std::vector<std::uint8_t> MakeWav(double seconds)
     tag("data");
     put32(dataBytes);
     for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto sample = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265358979 * 440 * i / 44100.0));
+        const auto sample = static_cast<std::int16_t>(ToneLevel * std::sin(2 * Pi * 440 * i / 44100.0 + phase));
         put16(static_cast<std::uint16_t>(sample));
         put16(static_cast<std::uint16_t>(sample));
     }
@@ -160,6 +167,89 @@ TEST_F(SoundTest, MixedSamplesReachTheDevice)
     for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
         loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(raw[i] | raw[i + 1] << 8))));
     EXPECT_GT(loudest, 7000);
+}
+
+// The left channel of 16-bit stereo bytes, from byte offset `from`.
+std::vector<int> LeftSamples(const std::vector<std::uint8_t>& bytes, std::size_t from)
+{
+    std::vector<int> samples;
+    for (std::size_t i = from; i + 3 < bytes.size(); i += 4)
+        samples.push_back(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
+    return samples;
+}
+
+int LargestStep(const std::vector<int>& samples)
+{
+    int largest = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
+int Peak(const std::vector<int>& samples, std::size_t from, std::size_t to)
+{
+    int peak = 0;
+    for (std::size_t i = from; i < to && i < samples.size(); ++i)
+        peak = std::max(peak, std::abs(samples[i]));
+    return peak;
+}
+
+// Runs of sound in a recording, as [first, last + 1) frames, split by at least
+// `gap` silent frames.
+std::vector<std::pair<std::size_t, std::size_t>> SoundingRuns(const std::vector<int>& samples, std::size_t gap)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    std::size_t silent = gap;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i] == 0) {
+            ++silent;
+            continue;
+        }
+        if (silent >= gap)
+            runs.emplace_back(i, i + 1);
+        runs.back().second = i + 1;
+        silent = 0;
+    }
+    return runs;
+}
+
+TEST_F(SoundTest, StartStopPauseAndResumeRampWithoutAClick)
+{
+    // The tone starts at its crest, so a start at full level would step from 0 to 8000.
+    const auto wav = MakeWav(3.0, Pi / 2);
+    const auto track = LeftSamples(wav, 44);
+    const int trackStep = LargestStep(track);
+    ASSERT_TRUE(Platform.sound_from_memory(7, wav.data(), wav.size()));
+
+    const auto hold = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    Platform.sound_play(7, true);
+    hold(150);
+    Platform.sound_pause(7);
+    EXPECT_EQ(Platform.sound_status(7), SoundPaused);
+    hold(150);
+    Platform.sound_resume(7);
+    hold(150);
+    Platform.sound_stop(7);
+    EXPECT_EQ(Platform.sound_status(7), SoundStopped);
+    hold(250); // silence after the stop pushes the recording out of the writer's buffer
+
+    const auto recorded = LeftSamples(ReadBytes(Temp.File("audio.raw")), 0);
+    const auto runs = SoundingRuns(recorded, 2000);
+    ASSERT_EQ(runs.size(), 2u) << "play to pause, resume to stop";
+    // Rounding of the ramp's level may add a unit to a step.
+    const int recordedStep = LargestStep(recorded);
+    EXPECT_LE(recordedStep, trackStep + 2) << "the tone's own largest step is " << trackStep;
+    std::printf("largest step: tone %d, recording %d\n", trackStep, recordedStep);
+
+    const std::size_t ramp = SdlSound::RampFrames;
+    const std::size_t tenth = ramp / 10;
+    for (const auto& [first, end] : runs) {
+        SCOPED_TRACE("sound from frame " + std::to_string(first) + " to " + std::to_string(end));
+        EXPECT_LE(Peak(recorded, first, first + tenth), ToneLevel / 5) << "rises over 10 ms";
+        EXPECT_GE(Peak(recorded, first + ramp, first + 2 * ramp), ToneLevel * 9 / 10) << "full level after 10 ms";
+        EXPECT_LE(Peak(recorded, end - tenth, end), ToneLevel / 5) << "falls over 10 ms";
+        EXPECT_GE(Peak(recorded, end - 2 * ramp, end - ramp), ToneLevel * 9 / 10) << "full level until the ramp";
+    }
 }
 
 TEST_F(SoundTest, DamagedBytesAreRefused)

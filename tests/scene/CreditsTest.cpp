@@ -3,6 +3,9 @@
 #include "presentation/Sprites.h"
 #include "support/SceneHelpers.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace glimmer {
 namespace {
 
@@ -46,6 +49,37 @@ TEST_F(CreditsTest, OverlayPanelTitleBarBodyThenOk)
     EXPECT_EQ(Width(SpriteCreditsBody), 530);
     // Full screen: the pointer still goes over everything.
     EXPECT_EQ(fake_.LastFrame().back().Sprite, SpritePointer);
+}
+
+// The credited lines follow the language like the headings; a language file
+// without them shows the English ones. Headings are drawn in their own colour.
+TEST_F(CreditsTest, CreditedLinesFollowTheLanguageAndHeadingsStandApart)
+{
+    auto german = MarkedTexts("de");
+    german["tCreditsMUSICBY"] = "Ein altes Weihnachtslied";
+    WriteZip(gameDir_ + "GlimmerdeckLanguages.zelk", {{"de_DE.language", LanguageFile("Deutsch", german)},
+                                                     {"en_GB.language", LanguageFile("English", EnglishTexts())}});
+    WritePrefs("Language = de_DE\n");
+    StartToLoop();
+    ASSERT_EQ(g_->Language, "de_DE");
+    const auto& drawn = fake_.TextsDrawn;
+    const auto colourOf = [this, &drawn](const std::string& text) -> std::optional<Colour> {
+        const auto found = std::find(drawn.rbegin(), drawn.rend(), text);
+        if (found == drawn.rend())
+            return std::nullopt;
+        return fake_.TextColours[static_cast<std::size_t>(drawn.rend() - found - 1)];
+    };
+    EXPECT_TRUE(colourOf("Ein altes Weihnachtslied")) << "the language's own line";
+    EXPECT_FALSE(colourOf("A traditional carol, arranged and synthesized by the Glimmerdeck team"));
+    EXPECT_TRUE(colourOf("Lato by \u0141ukasz Dziedzic (SIL Open Font License 1.1)")) << "English stands in";
+
+    const auto heading = colourOf("de Artwork");
+    const auto credited = colourOf("Ein altes Weihnachtslied");
+    const auto title = colourOf("Glimmerdeck 1.0.0.3");
+    ASSERT_TRUE(heading && credited && title);
+    EXPECT_NE(*heading, *credited);
+    EXPECT_EQ(*credited, *title);
+    EXPECT_EQ(colourOf("de Card pictures"), heading) << "every heading alike";
 }
 
 class CreditsOkTest : public CreditsTest, public ::testing::WithParamInterface<bool> {};

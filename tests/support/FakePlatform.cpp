@@ -412,18 +412,23 @@ void FakePlatform::text_font(int number)
     CurrentFont = number;
 }
 
-void FakePlatform::text_colour(Colour) {}
+void FakePlatform::text_colour(Colour colour)
+{
+    CurrentTextColour = colour;
+}
 
 void FakePlatform::text_move_to(double, double) {}
 
 void FakePlatform::text_draw(const std::string& text)
 {
     TextsDrawn.push_back(text);
+    TextColours.push_back(CurrentTextColour);
 }
 
 void FakePlatform::text_paragraph(const std::string& text, std::int64_t, std::int64_t, TextAlign)
 {
     TextsDrawn.push_back(text);
+    TextColours.push_back(CurrentTextColour);
 }
 
 double FakePlatform::text_width(const std::string& text)

@@ -81,6 +81,9 @@ public:
     std::map<int, std::pair<int, bool>> Fonts; // points, bold
     int CurrentFont = 0;
     std::vector<std::string> TextsDrawn;
+    // The text colour each entry of TextsDrawn was drawn in.
+    std::vector<Colour> TextColours;
+    Colour CurrentTextColour = 0;
 
     const std::vector<DrawCall>& LastFrame() const { return Frames.back(); }
     std::int64_t CallCount(const std::string& name) const;

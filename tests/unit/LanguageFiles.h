@@ -19,7 +19,8 @@ enum class TextKind {
     Label,        // settings label, font 1, left of the arrows
     DisplayKind,  // a row of the display-kind strip, font 1
     Question,     // paragraph, font 3, 540 x 80
-    CreditHeading,// a credits line, font 2
+    CreditHeading,// a credits heading, font 2
+    CreditLine,   // a credited line under a heading, font 2
     ErrorMessage, // message box text, not drawn by the game's fonts
 };
 

@@ -44,6 +44,7 @@ const std::map<TextKind, Room>& Rooms() {
         {TextKind::Question, {"question", 20, false, 540, 80}},
         // Centred in the 530 wide credits body.
         {TextKind::CreditHeading, {"credit heading", 11, false, 520, 0}},
+        {TextKind::CreditLine, {"credit line", 11, false, 520, 0}},
     };
     return rooms;
 }
@@ -91,6 +92,7 @@ public:
         int Lines = 0;
         bool Ellipsized = false;
         int UnknownGlyphs = 0;
+        std::string LastLine;  // the text of the last line as wrapped
     };
 
     // One line when room.Height is 0, else a word-wrapped paragraph in the box.
@@ -117,6 +119,9 @@ public:
         result.Lines = pango_layout_get_line_count(layout);
         result.Ellipsized = pango_layout_is_ellipsized(layout);
         result.UnknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+        if (const PangoLayoutLine* last = pango_layout_get_line_readonly(layout, result.Lines - 1))
+            result.LastLine = text.substr(static_cast<std::size_t>(last->start_index),
+                                          static_cast<std::size_t>(last->length));
         pango_font_description_free(font);
         g_object_unref(layout);
         return result;
@@ -150,6 +155,13 @@ FontEnvironment* const Fonts =
 
 const TextMeasure& Measurer() { return Fonts->Measurer(); }
 
+// A wrapped paragraph reads badly when its last line is one lone word.
+bool MoreThanOneWord(std::string line) {
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line.find(' ') != std::string::npos;
+}
+
 #define REQUIRE_FACE()                                                                 \
     do {                                                                               \
         if (!std::filesystem::exists(FacePath))                                        \
@@ -174,6 +186,10 @@ TEST(TextMeasure, CatchesTextsTooBigForTheirSprite) {
         "Start a new game now? The current game will be lost for good, and every pair "
         "found so far goes back into the deck to be shuffled again.", box);
     EXPECT_TRUE(longQuestion.Ellipsized || longQuestion.Height > box.Height);
+    // A question that wraps with one word left over is caught.
+    const TextMeasure::Result widow = Measurer().Measure("Start a new game? The current game will be lost.", box);
+    EXPECT_EQ(widow.Lines, 2);
+    EXPECT_FALSE(MoreThanOneWord(widow.LastLine)) << widow.LastLine;
 
     EXPECT_EQ(Measurer().Measure("Card \xE2\x99\xA0", box).UnknownGlyphs, 1);  // no U+2660 in Lato
 }
@@ -198,6 +214,10 @@ TEST_P(LanguageTextFit, EveryTextFitsItsSprite) {
             EXPECT_FALSE(result.Ellipsized) << key << " = " << value << " ends in an ellipsis";
             EXPECT_LE(result.Height, room.Height) << key << " = " << value;
             EXPECT_LE(result.Lines, 2) << key << " = " << value;
+            if (result.Lines > 1) {
+                EXPECT_TRUE(MoreThanOneWord(result.LastLine))
+                    << key << " = " << value << " leaves \"" << result.LastLine << "\" alone on its last line";
+            }
         } else {
             EXPECT_LE(result.Width, room.Width) << key << " = " << value << " (" << room.Name << ")";
         }

@@ -40,7 +40,7 @@ constexpr std::array<FacePicture, kCardFaces> kFaces{{
     {"\U0001F6F7", 0xE0EEC0},          // sled
     {"\u26F7\uFE0F", 0xB8F0F0},        // skier
     {"\u26F8\uFE0F", 0xFFC4DA},        // ice skate
-    {"\u2B50", 0x2A3A80},              // star
+    {"\u2B50", 0x9A2348},              // star: on crimson, apart from the moon's night
     {"\U0001F319", 0x0F4450},          // moon
     {"\U0001F3D4\uFE0F", 0xFFDCB8},    // snowy mountain
     {"\U0001F525", 0x4A2A5A},          // fire
@@ -146,12 +146,13 @@ void PaintCardBack(cairo_t* cr) {
     cairo_stroke(cr);
   }
 
-  // The medallion: a dark disc ringed in gold, holding a snowflake.
+  // The medallion: an ivory seal ringed in gold, holding a holly sprig. No face
+  // shows holly, so a face-down card is never taken for a face.
   const double c = kCard / 2.0;
   cairo_arc(cr, c, c, 58, 0, 2 * std::numbers::pi);
   cairo_pattern_t* disc = cairo_pattern_create_radial(c, c - 20, 5, c, c, 60);
-  AddStop(disc, 0, Hex(0x2B4C8C));
-  AddStop(disc, 1, Hex(0x0E1A3C));
+  AddStop(disc, 0, Hex(0xFFFBEE));
+  AddStop(disc, 1, Hex(0xE6D3A6));
   cairo_set_source(cr, disc);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(disc);
@@ -159,14 +160,10 @@ void PaintCardBack(cairo_t* cr) {
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   cairo_arc(cr, c, c, 50, 0, 2 * std::numbers::pi);
-  SetColour(cr, kGold, 0.5);
+  SetColour(cr, kDeepGold, 0.6);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  SetColour(cr, Hex(0xEAF4FF));
-  StrokeSnowflake(cr, c, c, 38, 5);
-  SetColour(cr, kGold);
-  StarPath(cr, c, c, 6, 9, 4);
-  cairo_fill(cr);
+  PaintHolly(cr, c, c + 20, 66, -std::numbers::pi / 2);
   for (const auto& corner : {std::array{40.0, 40.0}, std::array{216.0, 40.0}, std::array{40.0, 216.0},
                              std::array{216.0, 216.0}}) {
     SetColour(cr, kGold, 0.9);

@@ -11,8 +11,9 @@
 namespace artgen {
 namespace {
 
-constexpr int kArrow = 16;
-constexpr int kBox = 18;
+// As large as the 20 by 20 hit areas of the arrows and the box.
+constexpr int kArrow = 20;
+constexpr int kBox = 20;
 
 void FillPanelRed(const Canvas& canvas) {
   cairo_t* cr = canvas.Cr();
@@ -52,9 +53,9 @@ void ArrowPath(cairo_t* cr, bool left) {
     cairo_translate(cr, kArrow, 0);
     cairo_scale(cr, -1, 1);
   }
-  cairo_move_to(cr, 3.5, 2);
-  cairo_line_to(cr, 13.5, 8);
-  cairo_line_to(cr, 3.5, 14);
+  cairo_move_to(cr, 4, 2.5);
+  cairo_line_to(cr, 17, 10);
+  cairo_line_to(cr, 4, 17.5);
   cairo_close_path(cr);
   cairo_restore(cr);
 }
@@ -67,7 +68,7 @@ void DrawArrow(const std::string& path, bool left, bool enabled) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, 2);
   if (enabled) {
-    cairo_pattern_t* gilt = VerticalGradient(2, 14, Hex(0xFFF7D6), Hex(0xF2B640));
+    cairo_pattern_t* gilt = VerticalGradient(2.5, 17.5, Hex(0xFFF7D6), Hex(0xF2B640));
     SetColour(cr, Hex(0x6A1A04));
     cairo_stroke_preserve(cr);
     cairo_set_source(cr, gilt);
@@ -95,13 +96,13 @@ void DrawBox(const std::string& path, bool ticked) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   if (ticked) {
-    cairo_move_to(cr, 4.5, 9.5);
-    cairo_line_to(cr, 8, 13);
-    cairo_line_to(cr, 14, 4.5);
+    cairo_move_to(cr, 5, 10.5);
+    cairo_line_to(cr, 9, 14.5);
+    cairo_line_to(cr, 15.5, 5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     SetColour(cr, Hex(0x17803A));
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 3.5);
     cairo_stroke(cr);
   }
   canvas.SavePng(path, Storage::Opaque);

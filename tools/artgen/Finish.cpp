@@ -1,18 +1,25 @@
 // "well done.png" and its shadow: a gold star medal in a holly wreath over a
-// ribbon, with light and confetti. It holds no words, so it suits every language.
+// ribbon, with light, confetti and baubles hanging from above. It holds no
+// words, so it suits every language.
 #include "Canvas.h"
 #include "Ornaments.h"
 #include "Pictures.h"
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numbers>
 
 namespace artgen {
 namespace {
 
+// Composed on 760 by 500 and drawn 15 per cent larger: as large as it can be
+// while its PNG stays under the 200 KiB buffer.
 constexpr int kW = 760;
 constexpr int kH = 500;
+constexpr double kScale = 1.15;
+constexpr int kOutW = static_cast<int>(kW * kScale);
+constexpr int kOutH = static_cast<int>(kH * kScale);
 constexpr double kCx = kW / 2.0;
 constexpr double kCy = 215;
 constexpr double kPi = std::numbers::pi;
@@ -146,7 +153,7 @@ void PaintRibbon(cairo_t* cr) {
 
 void PaintConfetti(cairo_t* cr, Rng& rng) {
   const Rgb colours[] = {Hex(0xFFD040), Hex(0xE0303A), Hex(0x3AB060), Hex(0x5AA8F0), Hex(0xFFFFFF)};
-  for (int i = 0; i < 70; ++i) {
+  for (int i = 0; i < 45; ++i) {
     double x = 0, y = 0;
     do {
       x = rng.Uniform(20, kW - 20);
@@ -168,8 +175,52 @@ void PaintConfetti(cairo_t* cr, Rng& rng) {
   for (const auto& s : sparkles) PaintSparkle(cr, s[0], s[1], s[2], Hex(0xFFE9A8), 1.0);
 }
 
+// Glass baubles on gold threads, hanging into the top corners.
+void PaintBaubles(cairo_t* cr) {
+  struct Bauble {
+    double x, thread, r;
+    std::uint32_t light, dark;
+  };
+  const Bauble baubles[] = {{70, 70, 30, 0xFF8A8A, 0xA0101A}, {150, 30, 22, 0x9AD0FF, 0x1A4A9A},
+                            {610, 34, 22, 0xA8F0B0, 0x17702E}, {690, 76, 30, 0xFFE9A0, 0xC07810}};
+  for (const Bauble& b : baubles) {
+    const double cy = b.thread + b.r;
+    cairo_move_to(cr, b.x, 0);
+    cairo_line_to(cr, b.x, cy - b.r);
+    SetColour(cr, kDeepGold, 0.9);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, b.x - b.r * 0.25, cy - b.r - 6, b.r * 0.5, 8);
+    cairo_pattern_t* cap = cairo_pattern_create_linear(b.x - b.r * 0.25, 0, b.x + b.r * 0.25, 0);
+    AddStop(cap, 0, kDeepGold);
+    AddStop(cap, 0.5, Hex(0xFFF0B0));
+    AddStop(cap, 1, kDeepGold);
+    cairo_set_source(cr, cap);
+    cairo_fill(cr);
+    cairo_pattern_destroy(cap);
+    cairo_arc(cr, b.x, cy, b.r, 0, 2 * kPi);
+    cairo_pattern_t* glass = cairo_pattern_create_radial(b.x - b.r * 0.35, cy - b.r * 0.35, b.r * 0.1, b.x, cy, b.r);
+    AddStop(glass, 0, Hex(b.light));
+    AddStop(glass, 1, Hex(b.dark));
+    cairo_set_source(cr, glass);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glass);
+    // A gold band round the middle and a glint of light.
+    cairo_save(cr);
+    cairo_arc(cr, b.x, cy, b.r, 0, 2 * kPi);
+    cairo_clip(cr);
+    cairo_rectangle(cr, b.x - b.r, cy - b.r * 0.12, 2 * b.r, b.r * 0.24);
+    SetColour(cr, kGold, 0.85);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_arc(cr, b.x - b.r * 0.4, cy - b.r * 0.42, b.r * 0.16, 0, 2 * kPi);
+    SetColour(cr, Hex(0xFFFFFF), 0.7);
+    cairo_fill(cr);
+  }
+}
+
 void DrawShadowOf(const Canvas& picture, const std::string& path) {
-  Canvas shadow(kW, kH);
+  Canvas shadow(kOutW, kOutH);
   cairo_t* cr = shadow.Cr();
   cairo_set_source_rgba(cr, 0, 0, 0, 0.85);
   cairo_mask_surface(cr, picture.Surface(), 0, 0);
@@ -180,11 +231,13 @@ void DrawShadowOf(const Canvas& picture, const std::string& path) {
 }  // namespace
 
 void DrawFinish(const std::string& dir) {
-  Canvas canvas(kW, kH);
+  Canvas canvas(kOutW, kOutH);
   cairo_t* cr = canvas.Cr();
+  cairo_scale(cr, kScale, kScale);
   Rng rng(0x5EED0003);
   PaintRays(cr);
   PaintConfetti(cr, rng);
+  PaintBaubles(cr);
   PaintWreath(cr, rng);
   PaintMedal(cr);
   PaintRibbon(cr);

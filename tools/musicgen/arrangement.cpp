@@ -149,11 +149,12 @@ Score arrange() {
   addArpeggio(s, introChords(), at, 0.42f, 0.1f);
   at += 2 * kTicksPerBar;
 
-  // Verse one: the tune on the celesta, an octave up.
-  addMelody(s, Part::Celesta, at, 12, 0.8f, -0.15f);
-  addPad(s, verseChords(), at, 0.6f);
-  addBass(s, verseChords(), at, 0.6f);
-  addArpeggio(s, linkBar(), at + linkAt, 0.45f, 0.3f);
+  // Verse one: the tune on the celesta, an octave up, held back so the
+  // second verse can open up.
+  addMelody(s, Part::Celesta, at, 12, 0.6f, -0.15f);
+  addPad(s, verseChords(), at, 0.42f);
+  addBass(s, verseChords(), at, 0.42f);
+  addArpeggio(s, linkBar(), at + linkAt, 0.4f, 0.3f);
   s.notes.push_back({Part::Bells, at + 16 * kTicksPerBar, 8, 0, 0.3f, 0.4f});
   at += verse;
 
@@ -166,10 +167,10 @@ Score arrange() {
   at += verse;
 
   // Verse three: celesta again, the flute below it, quieter towards the end.
-  addMelody(s, Part::Celesta, at, 12, 0.75f, -0.15f);
-  addCounterLine(s, at, 12, 0.5f, 0.3f);
-  addPad(s, verseChords(), at, 0.55f);
-  addBass(s, verseChords(), at, 0.6f);
+  addMelody(s, Part::Celesta, at, 12, 0.68f, -0.15f);
+  addCounterLine(s, at, 12, 0.45f, 0.3f);
+  addPad(s, verseChords(), at, 0.45f);
+  addBass(s, verseChords(), at, 0.5f);
   addBells(s, at, kVerseBars - 2, 0.3f, false);
   addArpeggio(s, linkBar(), at + linkAt, 0.4f, 0.1f);
   at += verse;

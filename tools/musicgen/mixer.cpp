@@ -62,16 +62,52 @@ Stereo mixLoop(const Score& score) {
   return out;
 }
 
-void normalizePeak(Stereo& audio, double peakDb) {
+namespace {
+
+void scale(Stereo& audio, double gain) {
+  for (auto* channel : {&audio.left, &audio.right}) {
+    for (auto& s : *channel) s *= static_cast<float>(gain);
+  }
+}
+
+double peakOf(const Stereo& audio) {
   float peak = 0.0f;
   for (const auto* channel : {&audio.left, &audio.right}) {
     for (float s : *channel) peak = std::max(peak, std::abs(s));
   }
-  if (peak == 0.0f) return;
-  const auto gain = static_cast<float>(std::pow(10.0, peakDb / 20.0) / peak);
-  for (auto* channel : {&audio.left, &audio.right}) {
-    for (auto& s : *channel) s *= gain;
-  }
+  return peak;
 }
+
+double rmsOf(const Stereo& audio) {
+  double sum = 0.0;
+  for (const auto* channel : {&audio.left, &audio.right}) {
+    for (float s : *channel) sum += double{s} * s;
+  }
+  const std::size_t count = audio.left.size() + audio.right.size();
+  return count == 0 ? 0.0 : std::sqrt(sum / static_cast<double>(count));
+}
+
+}  // namespace
+
+void normalizePeak(Stereo& audio, double targetDb) {
+  const double peak = peakOf(audio);
+  if (peak == 0.0) return;
+  scale(audio, std::pow(10.0, targetDb / 20.0) / peak);
+}
+
+void normalizeRms(Stereo& audio, double targetDb) {
+  const double rms = rmsOf(audio);
+  if (rms == 0.0) return;
+  scale(audio, std::pow(10.0, targetDb / 20.0) / rms);
+}
+
+void setLoopLevel(Stereo& audio) {
+  normalizeRms(audio, kLoopRmsDb);
+  if (peakDb(audio) > kLoopPeakLimitDb) normalizePeak(audio, kLoopPeakLimitDb);
+}
+
+double rmsDb(const Stereo& audio) { return 20.0 * std::log10(rmsOf(audio)); }
+
+double peakDb(const Stereo& audio) { return 20.0 * std::log10(peakOf(audio)); }
 
 }  // namespace musicgen

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -297,10 +298,17 @@ TEST(Encoder, FailuresAreReportedAndLeaveNoFile) {
   fs::remove_all(dir);
 }
 
-TEST(Track, WholeTrackDecodesToOneSeamlessLoopUnderFifteenMebibytes) {
+// RMS of one channel's frames [from, to), in dBFS.
+double rmsDbOf(const std::vector<float>& x, std::size_t from, std::size_t to) {
+  double sum = 0.0;
+  for (std::size_t i = from; i < to; ++i) sum += double{x[i]} * x[i];
+  return 10.0 * std::log10(sum / static_cast<double>(to - from));
+}
+
+TEST(Track, WholeTrackDecodesToOneSeamlessLoopAtBackgroundLevelUnderFifteenMebibytes) {
   const Score score = arrange();
   Stereo audio = mixLoop(score);
-  normalizePeak(audio, -2.0);
+  setLoopLevel(audio);
   const std::string path = scratch("music.ogg");
   std::string error;
   ASSERT_TRUE(writeOggVorbis(path, audio, kSampleRate, 0.4f, error)) << error;
@@ -310,16 +318,28 @@ TEST(Track, WholeTrackDecodesToOneSeamlessLoopUnderFifteenMebibytes) {
   EXPECT_EQ(d.channels, 2);
   EXPECT_EQ(d.rate, kSampleRate);
   ASSERT_EQ(d.audio.left.size(), static_cast<std::size_t>(score.lengthTicks * kSamplesPerTick));
-  float peak = 0.0f;
-  for (const auto* ch : {&d.audio.left, &d.audio.right}) {
-    for (float s : *ch) peak = std::max(peak, std::abs(s));
-  }
-  const double peakDb = 20.0 * std::log10(peak);
-  EXPECT_LT(peakDb, -0.5);
-  EXPECT_GT(peakDb, -4.0);
+
+  // Background music for hours: about -20 dBFS RMS, peaks under -3 dBFS.
+  const double rms = rmsDb(d.audio), peak = peakDb(d.audio);
+  EXPECT_NEAR(rms, -20.0, 1.0);
+  EXPECT_LT(peak, -3.0);
+  EXPECT_GT(peak, -12.0);
+  // The verses breathe: the quietest and loudest verse differ by a few dB.
+  const auto verse = static_cast<std::size_t>(kVerseBars * kTicksPerBar * kSamplesPerTick);
+  const auto verseOne = static_cast<std::size_t>(2 * kTicksPerBar * kSamplesPerTick);
+  std::vector<double> verseRms;
+  for (std::size_t v = 0; v < 3; ++v)
+    verseRms.push_back(rmsDbOf(d.audio.left, verseOne + v * verse, verseOne + (v + 1) * verse));
+  const auto [quietest, loudest] = std::minmax_element(verseRms.begin(), verseRms.end());
+  EXPECT_GT(*loudest - *quietest, 2.0);
+
   // The codec adds its own noise at the cut; a click would be far larger.
+  const double seamLeft = std::abs(d.audio.left.back() - d.audio.left.front());
+  const double seamRight = std::abs(d.audio.right.back() - d.audio.right.front());
   expectSmoothSeam(d.audio.left, 256, 1.0);
   expectSmoothSeam(d.audio.right, 256, 1.0);
+  std::printf("track: RMS %.2f dBFS, peak %.2f dBFS, verses %.2f / %.2f / %.2f dBFS, seam step %.5f / %.5f\n", rms,
+              peak, verseRms[0], verseRms[1], verseRms[2], seamLeft, seamRight);
   fs::remove(path);
 }
 

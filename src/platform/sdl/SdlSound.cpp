@@ -1,15 +1,18 @@
 #include "platform/sdl/SdlSound.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 namespace glimmer {
 
 namespace {
 
 constexpr int Frequency = 44100;
-constexpr int Channels = 32;
 constexpr int SamplesPerBuffer = 512;
+// A ramp takes one or two device buffers; past this the device is not running.
+constexpr auto RampWaitLimit = std::chrono::milliseconds(200);
 
 int MixerVolume(int volume)
 {
@@ -34,15 +37,92 @@ bool SdlSound::Open()
         return false;
     }
     Mix_AllocateChannels(Channels);
+    // The device may have opened with another channel count; chunks are converted to it.
+    int frequency = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &SamplesPerFrame) == 0 || SamplesPerFrame < 1)
+        SamplesPerFrame = 2;
     DeviceOpen = true;
     return true;
 }
 
-int SdlSound::LiveChannel(const Sound& sound)
+void SdlSound::MixVoice(int /*channel*/, void* stream, int length, void* voice)
+{
+    Voice& v = *static_cast<Voice*>(voice);
+    auto* out = static_cast<std::int16_t*>(stream);
+    const int width = v.SamplesPerFrame;
+    const int frames = length / (width * 2);
+    const int target = v.Target.load(std::memory_order_acquire);
+    int level = v.Level.load(std::memory_order_relaxed);
+    for (int f = 0; f < frames; ++f, out += width) {
+        if (level < target)
+            ++level;
+        else if (level > target)
+            --level;
+        // Silent voices hold their frame, so a resume goes on from exactly there.
+        if (level == 0 || v.Ended.load(std::memory_order_relaxed)) {
+            std::fill_n(out, width, std::int16_t{0});
+            continue;
+        }
+        const std::int16_t* in = v.Frames + static_cast<std::size_t>(width) * v.Position;
+        for (int s = 0; s < width; ++s)
+            out[s] = static_cast<std::int16_t>(in[s] * level / RampFrames);
+        if (++v.Position == v.FrameCount) {
+            v.Position = 0;
+            if (!v.Loop)
+                v.Ended.store(true, std::memory_order_release);
+        }
+    }
+    v.Level.store(level, std::memory_order_release);
+}
+
+int SdlSound::MixerChannel(const Sound& sound)
 {
     if (sound.Channel < 0 || Mix_GetChunk(sound.Channel) != sound.Chunk || Mix_Playing(sound.Channel) == 0)
         return -1;
     return sound.Channel;
+}
+
+int SdlSound::LiveChannel(const Sound& sound) const
+{
+    const int channel = MixerChannel(sound);
+    if (channel < 0 || Voices[channel].Ended.load(std::memory_order_acquire))
+        return -1;
+    return channel;
+}
+
+void SdlSound::FallSilent(int channel)
+{
+    Voice& voice = Voices[channel];
+    voice.Target.store(0, std::memory_order_release);
+    if (Mix_Paused(channel) != 0)
+        return;
+    const auto limit = std::chrono::steady_clock::now() + RampWaitLimit;
+    while (voice.Level.load(std::memory_order_acquire) > 0 && !voice.Ended.load(std::memory_order_acquire) &&
+           std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void SdlSound::Halt(Sound& sound)
+{
+    if (const int channel = MixerChannel(sound); channel >= 0) {
+        FallSilent(channel);
+        // Mix_HaltChannel holds the audio lock, so the mixer is done with the chunk
+        // when it returns.
+        Mix_HaltChannel(channel);
+    }
+    sound.Channel = -1;
+}
+
+void SdlSound::HaltEnded()
+{
+    for (auto& [number, sound] : Sounds) {
+        const int channel = MixerChannel(sound);
+        if (channel >= 0 && Voices[channel].Ended.load(std::memory_order_acquire)) {
+            Mix_HaltChannel(channel);
+            sound.Channel = -1;
+        }
+    }
 }
 
 bool SdlSound::FromMemory(int number, const std::uint8_t* bytes, std::size_t size)
@@ -56,6 +136,12 @@ bool SdlSound::FromMemory(int number, const std::uint8_t* bytes, std::size_t siz
     Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
     if (chunk == nullptr)
         return false;
+    // The mixer loops every channel for ever; a sound without a frame would spin
+    // it.
+    if (chunk->alen < static_cast<Uint32>(SamplesPerFrame * 2)) {
+        Mix_FreeChunk(chunk);
+        return false;
+    }
     if (Sounds.contains(number)) {
         Stop(number);
         Mix_FreeChunk(Sounds[number].Chunk);
@@ -69,22 +155,37 @@ void SdlSound::Play(int number, bool loop)
     const auto found = Sounds.find(number);
     if (found == Sounds.end())
         return;
-    Stop(number);
     Sound& sound = found->second;
-    sound.Channel = Mix_PlayChannel(-1, sound.Chunk, loop ? -1 : 0);
-    if (sound.Channel >= 0)
-        Mix_Volume(sound.Channel, MixerVolume(sound.Volume));
+    Halt(sound);
+    HaltEnded();
+    int channel = 0;
+    while (channel < Channels && Mix_Playing(channel) != 0)
+        ++channel;
+    if (channel == Channels)
+        return;
+    // The channel is idle, so the mixer does not read the voice while it is set
+    // up.
+    Voice& voice = Voices[channel];
+    voice.Frames = reinterpret_cast<const std::int16_t*>(sound.Chunk->abuf);
+    voice.SamplesPerFrame = SamplesPerFrame;
+    voice.FrameCount = sound.Chunk->alen / static_cast<Uint32>(SamplesPerFrame * 2);
+    voice.Position = 0;
+    voice.Loop = loop;
+    voice.Ended.store(false);
+    voice.Level.store(0);
+    voice.Target.store(RampFrames);
+    Mix_UnregisterAllEffects(channel);
+    if (Mix_RegisterEffect(channel, MixVoice, nullptr, &voice) == 0)
+        return;
+    Mix_Volume(channel, MixerVolume(sound.Volume));
+    sound.Channel = Mix_PlayChannel(channel, sound.Chunk, -1);
 }
 
 void SdlSound::Stop(int number)
 {
     const auto found = Sounds.find(number);
-    if (found == Sounds.end())
-        return;
-    // Mix_HaltChannel holds the audio lock, so the mixer is done with the chunk when it returns.
-    if (const int channel = LiveChannel(found->second); channel >= 0)
-        Mix_HaltChannel(channel);
-    found->second.Channel = -1;
+    if (found != Sounds.end())
+        Halt(found->second);
 }
 
 void SdlSound::Pause(int number)
@@ -92,8 +193,10 @@ void SdlSound::Pause(int number)
     const auto found = Sounds.find(number);
     if (found == Sounds.end())
         return;
-    if (const int channel = LiveChannel(found->second); channel >= 0)
+    if (const int channel = LiveChannel(found->second); channel >= 0 && Mix_Paused(channel) == 0) {
+        FallSilent(channel);
         Mix_Pause(channel);
+    }
 }
 
 void SdlSound::Resume(int number)
@@ -101,8 +204,10 @@ void SdlSound::Resume(int number)
     const auto found = Sounds.find(number);
     if (found == Sounds.end())
         return;
-    if (const int channel = LiveChannel(found->second); channel >= 0)
+    if (const int channel = LiveChannel(found->second); channel >= 0) {
+        Voices[channel].Target.store(RampFrames, std::memory_order_release);
         Mix_Resume(channel);
+    }
 }
 
 int SdlSound::Status(int number) const
@@ -128,8 +233,11 @@ void SdlSound::Volume(int number, int volume)
 
 void SdlSound::FreeAll()
 {
-    if (DeviceOpen)
+    if (DeviceOpen) {
+        for (auto& [number, sound] : Sounds)
+            Halt(sound);
         Mix_HaltChannel(-1);
+    }
     for (auto& [number, sound] : Sounds)
         Mix_FreeChunk(sound.Chunk);
     Sounds.clear();

@@ -1,12 +1,16 @@
 #pragma once
 // The sound facility: numbered sounds decoded whole into SDL2_mixer chunks and
-// played on its 32 channels.
+// played on its 32 channels. Each channel's samples pass through a voice of our
+// own that keeps the playing position and ramps the level over 10 ms whenever
+// a sound starts, stops, pauses or resumes, so none of these clicks.
 
 #include "platform/Platform.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 
@@ -14,6 +18,9 @@ namespace glimmer {
 
 class SdlSound {
 public:
+    // Frames of one level ramp: 10 ms at 44100 Hz.
+    static constexpr int RampFrames = 441;
+
     SdlSound() = default;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -34,16 +41,45 @@ public:
     void Close();
 
 private:
+    static constexpr int Channels = 32;
+
     struct Sound {
         Mix_Chunk* Chunk = nullptr;
         int Volume = 100;
         int Channel = -1;
     };
+    // What one mixer channel plays. The mixer keeps the channel looping for
+    // ever; the voice decides which frame sounds, so a pause holds its frame
+    // exactly even though the mixer goes on reading until the pause lands.
+    struct Voice {
+        const std::int16_t* Frames = nullptr;
+        std::size_t FrameCount = 0;
+        std::size_t Position = 0;
+        int SamplesPerFrame = 2;
+        bool Loop = false;
+        // Written by the game's thread: RampFrames to sound, 0 to fall silent.
+        std::atomic<int> Target{0};
+        // Written by the mixer: the ramp's step, 0 (silent) to RampFrames (full).
+        std::atomic<int> Level{0};
+        // Set by the mixer when a sound without loop has played to its end.
+        std::atomic<bool> Ended{false};
+    };
+    static void MixVoice(int channel, void* stream, int length, void* voice);
+
     // The channel still playing (or paused on) this sound, or -1.
-    static int LiveChannel(const Sound& sound);
+    int LiveChannel(const Sound& sound) const;
+    // The channel the mixer still runs for this sound, ended or not, or -1.
+    static int MixerChannel(const Sound& sound);
+    // Ramps the voice down and waits until the mixer has played the ramp.
+    void FallSilent(int channel);
+    void Halt(Sound& sound);
+    // Frees channels whose sound has played to its end.
+    void HaltEnded();
 
     bool DeviceOpen = false;
+    int SamplesPerFrame = 2;
     std::map<int, Sound> Sounds;
+    std::array<Voice, Channels> Voices;
 };
 
 } // namespace glimmer

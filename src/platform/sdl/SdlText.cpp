@@ -187,7 +187,15 @@ void SdlText::Draw(const std::string& text)
     if (Context == nullptr)
         return;
     PangoLayout* layout = NewLayout(Context, text);
+    // The top-left corner is that of everything the text draws: an accent that
+    // rises above the line's logical top (the caron of "Č") moves the line down.
+    PangoRectangle ink{};
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, &ink, &logical);
+    const double rise = std::max(0, logical.y - ink.y) / static_cast<double>(PANGO_SCALE);
+    Y += rise;
     Paint(layout);
+    Y -= rise;
     g_object_unref(layout);
 }
 

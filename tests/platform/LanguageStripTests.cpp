@@ -1,0 +1,89 @@
+#include "PlatformFixture.h"
+
+#include "presentation/Sprites.h"
+#include "presentation/TextSprites.h"
+#include "shell/GameState.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace glimmer::test {
+namespace {
+
+constexpr Colour Back = MakeColour(191, 4, 0);
+
+// The language strip drawn by the game's own text sprite code on the real
+// platform, read back row by row through the screen.
+class LanguageStripTest : public PlatformTest {
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        if (!IsSkipped())
+            Platform.font_load(1, "Arial Black", 14, false);
+    }
+
+    // The strip of these names; returns them in the strip's row order.
+    std::vector<std::string> Build(const std::vector<std::string>& names)
+    {
+        Game = std::make_unique<GameState>(Platform);
+        for (const std::string& name : names)
+            Game->LanguageTable.FindOrCreate(name).Code = name;
+        RenderLanguageStrip(*Game);
+        std::vector<std::string> order;
+        for (const LanguageRecord* record : Game->LanguageTable.InOrder())
+            order.push_back(record->Name);
+        return order;
+    }
+
+    // Every pixel of row r as the settings screen shows it.
+    std::vector<Colour> ShownRow(std::int64_t r)
+    {
+        ClipStrip(*Game, SpriteLanguageStrip, r);
+        Platform.sprite_draw(SpriteLanguageStrip, 0, 0);
+        SDL_Surface* screen = ReadScreen(0, 0, 280, 30);
+        std::vector<Colour> pixels;
+        if (screen == nullptr)
+            return pixels;
+        for (int y = 0; y < screen->h; ++y)
+            for (int x = 0; x < screen->w; ++x)
+                pixels.push_back(Pixel(screen, x, y));
+        return pixels;
+    }
+
+    std::unique_ptr<GameState> Game;
+};
+
+TEST_F(LanguageStripTest, EveryRowShowsItsOwnNameAndNothingOfItsNeighbours)
+{
+    // Names with accents rising above the capitals, among plain ones and ones with descenders.
+    const std::vector<std::string> names = {"Čeština", "Dansk",    "Deutsch",  "English",   "Español",
+                                            "Suomi",   "Français", "Italiano", "Íslenska",  "Polski",
+                                            "Português", "Svenska", "Ålandska"};
+    const std::vector<std::string> order = Build(names);
+    ASSERT_EQ(order.size(), names.size());
+    const bool accentBelowAnother = std::any_of(order.begin() + 1, order.end(), [](const std::string& name) {
+        return name == "Čeština" || name == "Íslenska" || name == "Ålandska";
+    });
+    ASSERT_TRUE(accentBelowAnother) << "the fixture must set a high accent under another name";
+
+    std::vector<std::vector<Colour>> rows;
+    for (std::size_t r = 0; r < order.size(); ++r)
+        rows.push_back(ShownRow(static_cast<std::int64_t>(r)));
+    for (std::size_t r = 0; r < order.size(); ++r) {
+        SCOPED_TRACE("row " + std::to_string(r) + ", " + order[r]);
+        Build({order[r]});
+        const std::vector<Colour> alone = ShownRow(0);
+        ASSERT_EQ(alone.size(), 280u * 30u);
+        EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](Colour c) { return c != Back; })) << "the name shows";
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < alone.size(); ++i)
+            differing += rows[r][i] != alone[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << "pixels that come from another row";
+    }
+}
+
+} // namespace
+} // namespace glimmer::test
