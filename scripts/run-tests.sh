@@ -7,12 +7,12 @@ build=$1 asan=$2 fuzz=$3 seconds=$4
 status=0
 
 echo "== tests of the game build"
-ctest --test-dir "$build" --output-on-failure -j 2 -E '^(e2e\.|platform_tests$)' || status=1
+ctest --test-dir "$build" --output-on-failure -j 2 -E '^(e2e\.|platform_tests)' || status=1
 
 # Tests on a virtual display with software rendering: a display that fails to
 # come up on a busy machine gets one more try; a real fault fails both.
 echo "== platform and end-to-end tests under Xvfb"
-ctest --test-dir "$build" --output-on-failure -R '^(e2e\.|platform_tests$)' --repeat until-pass:2 || status=1
+ctest --test-dir "$build" --output-on-failure -R '^(e2e\.|platform_tests)' --repeat until-pass:2 || status=1
 
 echo "== unit and scene tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --test-dir "$asan" --output-on-failure -j 2 || status=1

@@ -4,6 +4,7 @@
 #include <pango/pangofc-font.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace glimmer::test {
 namespace {
@@ -94,6 +95,43 @@ TEST_F(TextTest, WidthGrowsWithTheTextAndScalesWithTheFont)
     Platform.text_font(0);
     const double largeWidth = Platform.text_width("Start");
     EXPECT_NEAR(largeWidth / shortWidth, 2.0, 0.1);
+}
+
+TEST_F(TextTest, TextIsSizedAt96DpiWhateverTheMonitorSays)
+{
+    // Run a second time on a display claiming 192 dpi (XD_DPI): the words
+    // must keep the width they have in their fixed-size pictures.
+    if (const char* dpi = std::getenv("XD_DPI")) {
+        const std::string expected = std::string(dpi) + "x" + dpi + " dots per inch";
+        FILE* info = popen("xdpyinfo", "r");
+        ASSERT_NE(info, nullptr);
+        std::string report;
+        char chunk[512];
+        while (std::fgets(chunk, sizeof chunk, info) != nullptr)
+            report += chunk;
+        pclose(info);
+        EXPECT_NE(report.find(expected), std::string::npos) << "the display under test claims " << expected;
+    }
+    Platform.font_load(0, "Arial Black", 40, true);
+    Platform.text_font(0);
+    const std::string word = "Glimmerdeck";
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, "Arial Black");
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, 40.0 * 96.0 / 72.0 * PANGO_SCALE);
+    PangoLayout* layout = pango_layout_new(context);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, word.c_str(), -1);
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double expected = static_cast<double>(logical.width) / PANGO_SCALE;
+    g_object_unref(layout);
+    pango_font_description_free(font);
+    g_object_unref(context);
+    EXPECT_GT(expected, 100.0);
+    EXPECT_NEAR(Platform.text_width(word), expected, 1.0);
 }
 
 TEST_F(TextTest, ArialBlackResolvesToTheAliasedHeavyFace)

@@ -166,9 +166,15 @@ TEST_F(WindowTest, FullScreenPointerMovesByMotionAndAQuickClickCounts)
 {
     const ScreenSize desktop = Platform.desktop_size();
     ASSERT_TRUE(Platform.screen_open_full(desktop.Width, desktop.Height, "Glimmerdeck platform test"));
-    Platform.mouse_examine();
-    const std::int64_t x = Platform.mouse_x();
-    const std::int64_t y = Platform.mouse_y();
+    // From a known place: an earlier window of this process left SDL's idea
+    // of where the pointer was behind.
+    const std::int64_t x = 600;
+    const std::int64_t y = 400;
+    ASSERT_TRUE(RunTool("xdotool mousemove 600 400"));
+    for (int i = 0; i < 300 && (Platform.mouse_x() != x || Platform.mouse_y() != y); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Platform.mouse_examine();
+    }
     // A click from xdotool is shorter than a frame: it must still be seen held once.
     ASSERT_TRUE(RunTool("xdotool mousemove_relative -- 50 -30 click 1"));
     bool held = false;
@@ -182,6 +188,29 @@ TEST_F(WindowTest, FullScreenPointerMovesByMotionAndAQuickClickCounts)
     EXPECT_EQ(Platform.mouse_y(), y - 30);
     Platform.mouse_examine();
     EXPECT_FALSE(Platform.mouse_button(MouseLeft)) << "released by now";
+}
+
+TEST_F(WindowTest, FullScreenPointerIsWhereTheSystemPointerIsMovedTo)
+{
+    const ScreenSize desktop = Platform.desktop_size();
+    ASSERT_TRUE(Platform.screen_open_full(desktop.Width, desktop.Height, "Glimmerdeck platform test"));
+    // Tablets, remote desktops and xdotool place the pointer, they do not push it.
+    const auto pointerAt = [this](std::int64_t x, std::int64_t y) {
+        for (int i = 0; i < 300; ++i) {
+            Platform.mouse_examine();
+            if (Platform.mouse_x() == x && Platform.mouse_y() == y)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunTool("xdotool mousemove 1000 410"));
+    EXPECT_TRUE(pointerAt(1000, 410)) << Platform.mouse_x() << "," << Platform.mouse_y();
+    ASSERT_TRUE(RunTool("xdotool mousemove 20 1070"));
+    EXPECT_TRUE(pointerAt(20, 1070)) << Platform.mouse_x() << "," << Platform.mouse_y();
+    // Beyond the edge it stays on the screen.
+    ASSERT_TRUE(RunTool("xdotool mousemove -- 5000 -40"));
+    EXPECT_TRUE(pointerAt(desktop.Width - 1, 0)) << Platform.mouse_x() << "," << Platform.mouse_y();
 }
 
 TEST_F(WindowTest, FlipHoldsSixtyFramesPerSecond)

@@ -28,12 +28,14 @@ void SdlEvents::Watch(Uint32 windowId, bool capture, int width, int height)
     ReportedY = PointerY;
     AbsoluteX = width / 2;
     AbsoluteY = height / 2;
+    WindowX = WindowY = 0;
     if (window != nullptr && capture) {
-        int windowX = 0, windowY = 0;
+        // SDL answers from what it last pumped: let it see the latest moves.
+        SDL_PumpEvents();
         SDL_GetGlobalMouseState(&AbsoluteX, &AbsoluteY);
-        SDL_GetWindowPosition(window, &windowX, &windowY);
-        AbsoluteX -= windowX;
-        AbsoluteY -= windowY;
+        SDL_GetWindowPosition(window, &WindowX, &WindowY);
+        AbsoluteX -= WindowX;
+        AbsoluteY -= WindowY;
     }
     CapturedX = std::clamp<std::int64_t>(AbsoluteX, 0, std::max(width - 1, 0));
     CapturedY = std::clamp<std::int64_t>(AbsoluteY, 0, std::max(height - 1, 0));
@@ -87,6 +89,12 @@ void SdlEvents::SortWindowEvent(const SDL_WindowEvent& event)
         Enqueue(EventRepaint);
         break;
     case SDL_WINDOWEVENT_MOVED:
+        // The window manager places a new full screen after it shows: the
+        // pointer stays put on the desktop, so it moves within the window.
+        AbsoluteX += WindowX - event.data1;
+        AbsoluteY += WindowY - event.data2;
+        WindowX = event.data1;
+        WindowY = event.data2;
         Enqueue(EventMoved);
         break;
     case SDL_WINDOWEVENT_RESIZED:

@@ -60,6 +60,7 @@ private:
     int Width = 0, Height = 0;
     // Where the system pointer is in the window, outside it as well.
     int AbsoluteX = 0, AbsoluteY = 0;
+    int WindowX = 0, WindowY = 0;
     std::int64_t CapturedX = 0, CapturedY = 0;
     Uint32 Buttons = 0;
     Uint32 PressedSinceExamine = 0;

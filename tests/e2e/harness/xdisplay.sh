@@ -27,7 +27,8 @@
 #                                 EXIT trap by xd_start_display.
 #
 # Environment: XD_TIMEOUT (default 20 s) bounds each wait; XD_KEEP=1 keeps the
-# temporary folders for a look after a failure.
+# temporary folders for a look after a failure; XD_DPI sets the resolution the
+# display reports.
 
 XD_TIMEOUT=${XD_TIMEOUT:-20}
 XD_XVFB_PID=""
@@ -65,7 +66,7 @@ xd_start_display() {
   for _ in 1 2 3; do
     n=$(xd_free_display) || return 1
     # -noreset: the server must not reset when its first client (xdpyinfo) leaves.
-    Xvfb ":$n" -screen 0 1920x1080x24 +extension GLX -nolisten tcp -noreset >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 1920x1080x24 ${XD_DPI:+-dpi "$XD_DPI"} +extension GLX -nolisten tcp -noreset >/dev/null 2>&1 &
     XD_XVFB_PID=$!
     # Ready when it answers and the lock is ours: another server may have
     # taken the number in the meantime.
