@@ -66,21 +66,28 @@ std::vector<FocusItem> BoardItems(const GameState& g)
     return items;
 }
 
+// A settings row with arrows: from one arrow's area to the other's, as high as the strip between them.
+FocusItem ArrowRow(const GameState& g, int left, int right, std::int64_t y, std::int64_t row)
+{
+    const Button& l = g.Buttons[static_cast<std::size_t>(left)];
+    const Button& r = g.Buttons[static_cast<std::size_t>(right)];
+    return {{}, {l.X, y, r.X + r.Width - l.X, 30}, 0, row, left, right};
+}
+
 // Language, music, display kind, window size, then OK and CANCEL side by side.
 std::vector<FocusItem> SettingsItems(GameState& g)
 {
     const PanelOrigin o = PanelCorner(g);
-    const auto row = [&o](std::int64_t rowY, std::int64_t right) {
-        return Area{o.Mx + SettingsBodyX, o.My + rowY, right + 20 - SettingsBodyX, 30};
+    const Area box{o.Mx + LeftArrowX + 5, o.My + MusicRowY + 5, g.P.sprite_width(SpriteBox),
+                   g.P.sprite_height(SpriteBox)};
+    return {
+        ArrowRow(g, 8, 9, o.My + LanguageRowY, 0),
+        {EntryArea(g, 10, 20), box, 0, 1},
+        ArrowRow(g, 11, 12, o.My + DisplayRowY, 2),
+        ArrowRow(g, 13, 14, o.My + SizeRowY, 3),
+        Entry(g, 15, 40, 0, 4),
+        Entry(g, 16, 40, 1, 4),
     };
-    std::vector<FocusItem> items;
-    items.push_back({{}, row(LanguageRowY, RightArrowX), 0, 0, 8, 9});
-    items.push_back({EntryArea(g, 10, 20), row(MusicRowY, LeftArrowX), 0, 1});
-    items.push_back({{}, row(DisplayRowY, RightArrowX), 0, 2, 11, 12});
-    items.push_back({{}, row(SizeRowY, RightArrowX), 0, 3, 13, 14});
-    items.push_back(Entry(g, 15, 40, 0, 4));
-    items.push_back(Entry(g, 16, 40, 1, 4));
-    return items;
 }
 
 std::vector<FocusItem> FocusItems(GameState& g)
