@@ -35,11 +35,14 @@ struct FocusItem {
     int RightEntry = -1;
 };
 
-// The ring: a light band between two dark lines, clear of the item by a gap.
-constexpr std::int64_t RingGap = 2;
+// The ring: a light band between two dark lines, just outside the item: the top
+// row of cards lies only 5 pixels below the edge of the screen.
 constexpr std::int64_t RingWidth = 5;
 constexpr Colour RingEdge = MakeColour(16, 24, 56);
 constexpr Colour RingGlow = MakeColour(255, 214, 90);
+// A soft glow fades out around the ring, one pixel a step; it stays within the 10 pixels between cards.
+constexpr std::int64_t HaloSteps[] = {120, 70, 30};
+constexpr std::int64_t TextRoom = 6;
 
 Area EntryArea(const GameState& g, int entry, std::int64_t height)
 {
@@ -47,10 +50,11 @@ Area EntryArea(const GameState& g, int entry, std::int64_t height)
     return {b.X, b.Y, b.Width, height};
 }
 
+// A text entry: its sprite is cut to the text's width, so the ring keeps some room beside the letters.
 FocusItem Entry(const GameState& g, int entry, std::int64_t height, std::int64_t column, std::int64_t row)
 {
     const Area area = EntryArea(g, entry, height);
-    return {area, area, column, row};
+    return {area, {area.X - TextRoom, area.Y, area.Width + 2 * TextRoom, area.Height}, column, row};
 }
 
 std::vector<FocusItem> BoardItems(const GameState& g)
@@ -66,12 +70,13 @@ std::vector<FocusItem> BoardItems(const GameState& g)
     return items;
 }
 
-// A settings row with arrows: from one arrow's area to the other's, as high as the strip between them.
-FocusItem ArrowRow(const GameState& g, int left, int right, std::int64_t y, std::int64_t row)
+// A settings row with arrows: from the left arrow's area to as far past the right arrow's
+// picture, as high as the strip between them.
+FocusItem ArrowRow(GameState& g, int left, int right, std::int64_t rowY, std::int64_t row)
 {
-    const Button& l = g.Buttons[static_cast<std::size_t>(left)];
-    const Button& r = g.Buttons[static_cast<std::size_t>(right)];
-    return {{}, {l.X, y, r.X + r.Width - l.X, 30}, 0, row, left, right};
+    const PanelOrigin o = PanelCorner(g);
+    const std::int64_t end = o.Mx + RightArrowX + 10 + g.P.image_width(ImageRight);
+    return {{}, {o.Mx + LeftArrowX, o.My + rowY, end - o.Mx - LeftArrowX, 30}, 0, row, left, right};
 }
 
 // Language, music, display kind, window size, then OK and CANCEL side by side.
@@ -81,10 +86,10 @@ std::vector<FocusItem> SettingsItems(GameState& g)
     const Area box{o.Mx + LeftArrowX + 5, o.My + MusicRowY + 5, g.P.sprite_width(SpriteBox),
                    g.P.sprite_height(SpriteBox)};
     return {
-        ArrowRow(g, 8, 9, o.My + LanguageRowY, 0),
+        ArrowRow(g, 8, 9, LanguageRowY, 0),
         {EntryArea(g, 10, 20), box, 0, 1},
-        ArrowRow(g, 11, 12, o.My + DisplayRowY, 2),
-        ArrowRow(g, 13, 14, o.My + SizeRowY, 3),
+        ArrowRow(g, 11, 12, DisplayRowY, 2),
+        ArrowRow(g, 13, 14, SizeRowY, 3),
         Entry(g, 15, 40, 0, 4),
         Entry(g, 16, 40, 1, 4),
     };
@@ -286,16 +291,16 @@ void MakeRingSprites(GameState& g)
 }
 
 // A frame of the given thickness just outside the area.
-void DrawFrame(GameState& g, int sprite, const Area& a, std::int64_t thickness)
+void DrawFrame(GameState& g, int sprite, const Area& a, std::int64_t thickness, std::int64_t intensity)
 {
     Platform& p = g.P;
     const std::int64_t outerWidth = a.Width + 2 * thickness;
     p.sprite_zoom(sprite, outerWidth, thickness);
-    p.sprite_draw_blended(sprite, a.X - thickness, a.Y - thickness, 255);
-    p.sprite_draw_blended(sprite, a.X - thickness, a.Y + a.Height, 255);
+    p.sprite_draw_blended(sprite, a.X - thickness, a.Y - thickness, intensity);
+    p.sprite_draw_blended(sprite, a.X - thickness, a.Y + a.Height, intensity);
     p.sprite_zoom(sprite, thickness, a.Height);
-    p.sprite_draw_blended(sprite, a.X - thickness, a.Y, 255);
-    p.sprite_draw_blended(sprite, a.X + a.Width, a.Y, 255);
+    p.sprite_draw_blended(sprite, a.X - thickness, a.Y, intensity);
+    p.sprite_draw_blended(sprite, a.X + a.Width, a.Y, intensity);
 }
 
 Area Grown(const Area& a, std::int64_t by)
@@ -343,9 +348,12 @@ void DrawFocusRing(GameState& g)
         return;
     }
     MakeRingSprites(g);
-    const Area inner = Grown(ring, RingGap);
-    DrawFrame(g, SpriteFocusEdge, inner, RingWidth);
-    DrawFrame(g, SpriteFocusGlow, Grown(inner, 1), RingWidth - 2);
+    DrawFrame(g, SpriteFocusEdge, ring, RingWidth, 255);
+    DrawFrame(g, SpriteFocusGlow, Grown(ring, 1), RingWidth - 2, 255);
+    std::int64_t step = RingWidth;
+    for (const std::int64_t intensity : HaloSteps) {
+        DrawFrame(g, SpriteFocusGlow, Grown(ring, step++), 1, intensity);
+    }
 }
 
 } // namespace glimmer

@@ -238,6 +238,8 @@ protected:
         const BoardCell& cell = Cell(column, row);
         ExpectRingAround(cell.X, cell.Y, g_->CardSize, g_->CardSize);
     }
+    // From the left arrow's picture to the end of the right one's, 300 pixels further.
+    std::int64_t ArrowToArrow() const { return 300 + fake_.Images.at(ImageRight).W; }
     BoardCell& Cell(int column, int row)
     {
         return g_->Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
@@ -360,7 +362,7 @@ TEST_F(KeyboardTest, EachSceneStartsOnItsOwnItemAndTheBoardKeepsItsCell)
     Press(KeyDown);
     Press(KeyReturn);
     ASSERT_EQ(g_->Scene, SceneSettings);
-    ExpectRingAround(Mx() + 274, My() + 230, 316, 30); // the language row, arrow to arrow
+    ExpectRingAround(Mx() + 274, My() + 230, ArrowToArrow(), 30); // the language row
     Press(KeyEscape);
     Press(KeyDown);
     Press(KeyDown);
@@ -384,13 +386,13 @@ TEST_F(KeyboardTest, SettingsRowsAndButtonsEachGetTheRing)
     const std::int64_t mx = Mx();
     const std::int64_t my = My();
     // The rows with arrows from arrow to arrow, the music row round its box.
-    ExpectRingAround(mx + 274, my + 230, 316, 30);
+    ExpectRingAround(mx + 274, my + 230, ArrowToArrow(), 30);
     Press(KeyDown);
     ExpectRingAround(mx + 274, my + 275, Width(SpriteBox), fake_.Sprites.at(SpriteBox).DrawH);
     Press(KeyDown);
-    ExpectRingAround(mx + 274, my + 310, 316, 30);
+    ExpectRingAround(mx + 274, my + 310, ArrowToArrow(), 30);
     Press(KeyDown);
-    ExpectRingAround(mx + 274, my + 350, 316, 30);
+    ExpectRingAround(mx + 274, my + 350, ArrowToArrow(), 30);
     Press(KeyDown);
     ExpectRingAroundEntry(15, 40);
     Press(KeyRight);
