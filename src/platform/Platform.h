@@ -51,6 +51,15 @@ enum WindowEvent : int {
 // Key codes of key_released: printable characters as lower-case ASCII.
 constexpr int KeyEscape = 27;
 constexpr int KeySpace = ' ';
+constexpr int KeyReturn = '\r';
+// Keys without a character have codes above the ASCII range.
+constexpr int KeyKeypadEnter = 0x100;
+constexpr int KeyLeft = 0x101;
+constexpr int KeyRight = 0x102;
+constexpr int KeyUp = 0x103;
+constexpr int KeyDown = 0x104;
+constexpr int KeyHome = 0x105;
+constexpr int KeyEnd = 0x106;
 
 // Mouse buttons of mouse_button.
 constexpr int MouseLeft = 1;

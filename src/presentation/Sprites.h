@@ -41,6 +41,9 @@ enum SpriteNumber : int {
     SpriteSizeStripGrey = 59,
     SpriteDisplayStrip = 60,
     SpriteSnowflake = 61,
+    // The keyboard focus ring's colours, made when the ring first shows.
+    SpriteFocusEdge = 62,
+    SpriteFocusGlow = 63,
 };
 
 // Images held in main memory.

@@ -7,6 +7,7 @@
 #include "game/Snow.h"
 #include "i18n/LanguageTable.h"
 #include "presentation/Buttons.h"
+#include "shell/KeyboardFocus.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -105,6 +106,9 @@ struct GameState {
 
     // Hit areas of the clickable texts and controls.
     ButtonTable Buttons{};
+
+    // The keyboard's focus over the items of a scene.
+    KeyboardFocus Focus;
 };
 
 } // namespace glimmer

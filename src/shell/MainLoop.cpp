@@ -7,6 +7,7 @@
 #include "presentation/Sprites.h"
 #include "screenshot/Screenshot.h"
 #include "shell/GameState.h"
+#include "shell/KeyboardFocus.h"
 #include "shell/Scenes.h"
 
 namespace glimmer {
@@ -138,6 +139,7 @@ void ReadKeys(GameState& g)
     if (p.key_released(KeySpace)) {
         SpaceKey(g);
     }
+    FocusKeys(g);
 }
 
 } // namespace

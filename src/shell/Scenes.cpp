@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
 #include "shell/GameState.h"
+#include "shell/KeyboardFocus.h"
 
 namespace glimmer {
 
@@ -49,6 +50,7 @@ void DrawScene(GameState& g)
     default:
         break;
     }
+    DrawFocusRing(g);
 }
 
 void LeftClick(GameState& g, std::int64_t x, std::int64_t y)

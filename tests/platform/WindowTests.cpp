@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
+#include <set>
 #include <thread>
 
 namespace glimmer::test {
@@ -122,6 +124,24 @@ TEST_F(WindowTest, ClicksKeysAndFocusBecomeEvents)
     EXPECT_TRUE(escape);
     Platform.keyboard_examine();
     EXPECT_FALSE(Platform.key_released('s'));
+}
+
+TEST_F(WindowTest, KeysWithoutACharacterHaveCodesOfTheirOwn)
+{
+    ShowAndFocus();
+    ASSERT_TRUE(RunTool("xdotool key Left Right Up Down Home End Return KP_Enter"));
+    const int keys[] = {KeyLeft, KeyRight, KeyUp, KeyDown, KeyHome, KeyEnd, KeyReturn, KeyKeypadEnter};
+    std::set<int> seen;
+    for (int i = 0; i < 200 && seen.size() < std::size(keys); ++i) {
+        Platform.keyboard_examine();
+        for (const int key : keys) {
+            if (Platform.key_released(key)) {
+                EXPECT_TRUE(seen.insert(key).second) << "key " << key << " released twice";
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(seen.size(), std::size(keys));
 }
 
 TEST_F(WindowTest, KeysReleasedWhileStartingUpCountOnceAtTheFirstExamine)

@@ -9,6 +9,32 @@ namespace glimmer {
 namespace {
 // Events nobody takes (window events in full screen) must not pile up.
 constexpr std::size_t QueueLimit = 256;
+
+// The game's code of a key, 0 for keys it has no code for. Keycodes of
+// printable keys are their lower-case ASCII; Escape is 27 and Return 13.
+int GameKey(SDL_Keycode key)
+{
+    if (key > 0 && key < 128)
+        return key;
+    switch (key) {
+    case SDLK_KP_ENTER:
+        return KeyKeypadEnter;
+    case SDLK_LEFT:
+        return KeyLeft;
+    case SDLK_RIGHT:
+        return KeyRight;
+    case SDLK_UP:
+        return KeyUp;
+    case SDLK_DOWN:
+        return KeyDown;
+    case SDLK_HOME:
+        return KeyHome;
+    case SDLK_END:
+        return KeyEnd;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
 void SdlEvents::Watch(Uint32 windowId, bool capture, int width, int height)
@@ -67,12 +93,10 @@ void SdlEvents::Sort(const SDL_Event& event)
             SortButton(event.button);
         break;
     case SDL_KEYUP:
-        // Keycodes of printable keys are their lower-case ASCII; Escape is 27.
         // A new window has no keyboard focus for SDL until a later pump: its
         // keys then come without a window, and they are still ours.
-        if ((event.key.windowID == WindowId || event.key.windowID == 0) && event.key.keysym.sym > 0 &&
-            event.key.keysym.sym < 128)
-            PendingReleases.insert(event.key.keysym.sym);
+        if ((event.key.windowID == WindowId || event.key.windowID == 0) && GameKey(event.key.keysym.sym) != 0)
+            PendingReleases.insert(GameKey(event.key.keysym.sym));
         break;
     default:
         break;

@@ -1,0 +1,486 @@
+// Play without a mouse: every scene's items reached with the arrows, Home and
+// End, and used with Return or keypad Enter exactly as a left click on them
+// (two games side by side, one by keys, one by the mouse); a whole game by keys;
+// where the focus starts; the ring, shown from the first arrow key until the
+// pointer moves.
+
+#include "presentation/Sprites.h"
+#include "support/SceneHelpers.h"
+
+#include <functional>
+#include <optional>
+#include <sstream>
+
+namespace glimmer {
+namespace {
+
+// One game of its own, to be played beside another.
+class Player : public SceneFixture {
+public:
+    void TestBody() override {}
+    using SceneFixture::Centre;
+    using SceneFixture::ClickAt;
+    using SceneFixture::FinishGame;
+    using SceneFixture::MatchOnePair;
+    using SceneFixture::Pass;
+    using SceneFixture::Press;
+    using SceneFixture::SkipToMenu;
+    using SceneFixture::StartToLoop;
+    using SceneFixture::UseWindowedDisplay;
+    using SceneFixture::WriteLanguages;
+    GameState& Game() { return *g_; }
+    FakePlatform& Fake() { return fake_; }
+
+    void ClickEntry(int entry)
+    {
+        const std::int64_t height = entry <= 4 ? 80 : entry >= 8 && entry <= 14 ? 20 : 40;
+        SceneFixture::ClickEntry(entry, height);
+    }
+
+    // What a player and the saved files could tell apart, and the next frame.
+    std::string Outcome()
+    {
+        Pass();
+        const GameState& g = *g_;
+        std::ostringstream out;
+        out << "scene " << g.Scene << " quit " << g.QuitRequested << " started " << g.GameStarted << " left "
+            << g.CardsLeft << " turned " << g.TurnedCount << "\nsettings " << g.Language << ' ' << g.Music << ' '
+            << g.GameScreen << ' ' << g.ScreenMode << " pending " << g.PendingLanguage << ' ' << g.LanguageIndex
+            << ' ' << g.PendingMusic << ' ' << g.PendingGameScreen << ' ' << g.PendingScreenMode
+            << " screen " << g.ScreenWidth << 'x' << g.ScreenHeight << "\nsleeps";
+        for (const int sleep : fake_.Sleeps) {
+            out << ' ' << sleep;
+        }
+        out << "\nsounds";
+        for (const auto& [number, sound] : fake_.Sounds) {
+            out << ' ' << number << ':' << sound.Status;
+        }
+        out << "\ncells";
+        for (const auto& [card, state] : BoardSnapshot()) {
+            out << ' ' << card << ':' << state;
+        }
+        out << "\nframe";
+        for (const DrawCall& call : fake_.LastFrame()) {
+            const bool ring = call.Sprite == SpriteFocusEdge || call.Sprite == SpriteFocusGlow;
+            if (!ring && call.Sprite != SpritePointer) {
+                out << ' ' << call.Op << ' ' << call.Sprite << ' ' << call.X << ' ' << call.Y << ' ' << call.Intensity;
+            }
+        }
+        return out.str();
+    }
+};
+
+using Setup = std::function<void(Player&)>;
+
+void Menu(Player& p)
+{
+    p.WriteLanguages({{"en_GB", "English"}, {"de_DE", "Deutsch"}, {"fr_FR", "Francais"}});
+    p.StartToLoop();
+    p.SkipToMenu();
+}
+
+void MenuOverAGame(Player& p)
+{
+    Menu(p);
+    p.ClickEntry(0);
+    p.MatchOnePair();
+    p.Press(KeyEscape);
+}
+
+void Open(Player& p, int entry, Setup before)
+{
+    before(p);
+    p.ClickEntry(entry);
+}
+
+void WellDone(Player& p)
+{
+    Menu(p);
+    p.ClickEntry(0);
+    p.FinishGame();
+    p.Pass(40);
+}
+
+// Keys for one game and, pass for pass, clicks for the other (-1: a pass without a click).
+struct KeyCase {
+    std::string Name;
+    Setup Before;
+    std::vector<int> Keys;
+    std::vector<int> Clicks;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+std::vector<KeyCase> KeyCases()
+{
+    const Setup settings = [](Player& p) { Open(p, 2, Menu); };
+    const Setup startQuestion = [](Player& p) { Open(p, 0, MenuOverAGame); };
+    const Setup quitQuestion = [](Player& p) { Open(p, 4, Menu); };
+    return {
+        {"MenuStartDealsWithoutAGame", Menu, {KeyReturn}, {0}},
+        {"MenuGreyContinueDoesNothing", Menu, {KeyDown, KeyReturn}, {-1, 1}},
+        {"MenuSettings", Menu, {KeyDown, KeyDown, KeyReturn}, {-1, -1, 2}},
+        {"MenuCreditsFromTheEnd", Menu, {KeyEnd, KeyUp, KeyReturn}, {-1, -1, 3}},
+        {"MenuQuit", Menu, {KeyEnd, KeyKeypadEnter}, {-1, 4}},
+        {"MenuLastEntryHoldsAtTheEnd", Menu, {KeyEnd, KeyDown, KeyRight, KeyReturn}, {-1, -1, -1, 4}},
+        {"MenuContinueDuringAGame", MenuOverAGame, {KeyReturn}, {1}},
+        {"MenuStartAsksDuringAGame", MenuOverAGame, {KeyUp, KeyReturn}, {-1, 0}},
+        {"MenuHomeIsStart", MenuOverAGame, {KeyHome, KeyKeypadEnter}, {-1, 0}},
+        {"StartQuestionNo", startQuestion, {KeyReturn}, {7}},
+        {"StartQuestionYes", startQuestion, {KeyLeft, KeyReturn}, {-1, 6}},
+        {"StartQuestionYesAndBack", startQuestion, {KeyLeft, KeyRight, KeyUp, KeyReturn}, {-1, -1, -1, 7}},
+        {"QuitQuestionNo", quitQuestion, {KeyRight, KeyReturn}, {-1, 7}},
+        {"QuitQuestionYes", quitQuestion, {KeyHome, KeyReturn}, {-1, 6}},
+        {"CreditsOk", [](Player& p) { Open(p, 3, Menu); }, {KeyUp, KeyReturn}, {-1, 5}},
+        {"WellDoneBackToTheMenu", WellDone, {KeyReturn}, {-1}},
+        {"SettingsLanguageNextAndBack", settings, {KeyRight, KeyRight, KeyLeft}, {9, 9, 8}},
+        {"SettingsLanguageRowIgnoresReturn", settings, {KeyReturn}, {-1}},
+        {"SettingsMusicBox", settings, {KeyDown, KeyReturn, KeyLeft}, {-1, 10, -1}},
+        {"SettingsDisplayKind", settings, {KeyDown, KeyDown, KeyRight, KeyLeft, KeyLeft}, {-1, -1, 12, 11, 11}},
+        {"SettingsWindowSizeInAWindow",
+         [](Player& p) {
+             p.UseWindowedDisplay();
+             Open(p, 2, Menu);
+         },
+         {KeyDown, KeyDown, KeyDown, KeyRight, KeyRight, KeyLeft},
+         {-1, -1, -1, 14, 14, 13}},
+        {"SettingsOkAppliesTheLanguage", settings, {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
+         {9, -1, -1, -1, -1, 15}},
+        {"SettingsOkReopensTheDisplay", settings, {KeyDown, KeyDown, KeyRight, KeyEnd, KeyLeft, KeyReturn},
+         {-1, -1, 12, -1, -1, 15}},
+        {"SettingsCancelDropsTheChoice", settings, {KeyRight, KeyEnd, KeyReturn}, {9, -1, 16}},
+        {"SettingsUpFromCancelReachesTheSizeRow", settings, {KeyEnd, KeyUp, KeyUp, KeyRight}, {-1, -1, -1, 12}},
+    };
+}
+
+// In full screen a click acts after the drawing, as the keys do, so both games
+// draw from the generator in the same order: deals and snow stay alike.
+class KeysAsClicksTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeysAsClicksTest, KeysDoWhatClicksOnTheFocusedItemsDo)
+{
+    const KeyCase& c = GetParam();
+    ASSERT_EQ(c.Keys.size(), c.Clicks.size());
+    Player keys;
+    Player mouse;
+    for (Player* p : {&keys, &mouse}) {
+        c.Before(*p);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    const std::string before = keys.Outcome();
+    ASSERT_EQ(before, mouse.Outcome()) << "the two games must start alike";
+    for (std::size_t i = 0; i < c.Keys.size(); ++i) {
+        keys.Press(c.Keys[i]);
+        if (c.Clicks[i] >= 0) {
+            mouse.ClickEntry(c.Clicks[i]);
+        } else if (mouse.Game().Scene == SceneWellDone) {
+            mouse.ClickAt(mouse.Game().ScreenWidth / 2, mouse.Game().ScreenHeight / 2);
+        } else {
+            mouse.Pass();
+        }
+    }
+    EXPECT_EQ(keys.Outcome(), mouse.Outcome());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, KeysAsClicksTest, ::testing::ValuesIn(KeyCases()),
+                         [](const auto& param) { return param.param.Name; });
+
+class KeyboardTest : public SceneFixture {
+protected:
+    struct Rect {
+        std::int64_t X, Y, Width, Height;
+    };
+    // The outer edge of the ring in the last frame, if one is drawn.
+    std::optional<Rect> Ring() const
+    {
+        const auto& frame = fake_.LastFrame();
+        for (std::size_t i = 0; i + 2 < frame.size(); ++i) {
+            if (frame[i].Op == "zoom" && frame[i].Sprite == SpriteFocusEdge) {
+                const DrawCall& top = frame[i + 1];
+                const DrawCall& bottom = frame[i + 2];
+                return Rect{top.X, top.Y, frame[i].X, bottom.Y + frame[i].Y - top.Y};
+            }
+        }
+        return std::nullopt;
+    }
+    // In the next frame the ring goes round the area, clear of it and close to it.
+    void ExpectRingAround(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height)
+    {
+        Pass();
+        const auto ring = Ring();
+        ASSERT_TRUE(ring.has_value()) << "no ring";
+        const std::int64_t band = 5;
+        EXPECT_LE(ring->X + band, x);
+        EXPECT_LE(ring->Y + band, y);
+        EXPECT_GE(ring->X + ring->Width - band, x + width);
+        EXPECT_GE(ring->Y + ring->Height - band, y + height);
+        const std::int64_t near = 15;
+        EXPECT_GE(ring->X + near, x);
+        EXPECT_GE(ring->Y + near, y);
+        EXPECT_LE(ring->X + ring->Width - near, x + width);
+        EXPECT_LE(ring->Y + ring->Height - near, y + height);
+        // Over the scene: only the pointer may come after it.
+        const auto& frame = fake_.LastFrame();
+        for (auto call = frame.rbegin(); call != frame.rend() && call->Sprite != SpriteFocusGlow; ++call) {
+            EXPECT_EQ(call->Sprite, SpritePointer) << "drawn over the ring";
+        }
+    }
+    void ExpectRingAroundEntry(int entry, std::int64_t height)
+    {
+        const Button& b = g_->Buttons[static_cast<std::size_t>(entry)];
+        ExpectRingAround(b.X, b.Y, b.Width, height);
+    }
+    void ExpectRingAroundCell(int column, int row)
+    {
+        const BoardCell& cell = Cell(column, row);
+        ExpectRingAround(cell.X, cell.Y, g_->CardSize, g_->CardSize);
+    }
+    // From the left arrow's picture to the end of the right one's, 300 pixels further.
+    std::int64_t ArrowToArrow() const { return 300 + fake_.Images.at(ImageRight).W; }
+    BoardCell& Cell(int column, int row)
+    {
+        return g_->Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+    }
+    // Arrow keys from one cell to another, one pass each.
+    void KeysTo(int& column, int& row, int toColumn, int toRow)
+    {
+        for (; column < toColumn; ++column) {
+            Press(KeyRight);
+        }
+        for (; column > toColumn; --column) {
+            Press(KeyLeft);
+        }
+        for (; row < toRow; ++row) {
+            Press(KeyDown);
+        }
+        for (; row > toRow; --row) {
+            Press(KeyUp);
+        }
+    }
+    bool RingDrawnInAnyFrameSince(std::size_t frame) const
+    {
+        for (std::size_t i = frame; i < fake_.Frames.size(); ++i) {
+            for (const DrawCall& call : fake_.Frames[i]) {
+                if (call.Sprite == SpriteFocusEdge || call.Sprite == SpriteFocusGlow) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(KeyboardTest, AWholeGameIsPlayedByKeysAlone)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneBoard);
+    Press(KeyHome);
+    int column = 0;
+    int row = 0;
+    bool mismatched = false;
+    while (g_->CardsLeft > 0) {
+        // The first face-down card in reading order and its partner; at first a card of another face.
+        int firstIndex = 0;
+        while (Cell(firstIndex % 8, firstIndex / 8).State != CellFaceDown) {
+            ++firstIndex;
+        }
+        const std::int64_t card = Cell(firstIndex % 8, firstIndex / 8).Card;
+        const auto fits = [&](int i) {
+            const BoardCell& cell = Cell(i % 8, i / 8);
+            return cell.State == CellFaceDown && (cell.Card == card) == mismatched;
+        };
+        int secondIndex = firstIndex + 1;
+        while (secondIndex < 47 && !fits(secondIndex)) {
+            ++secondIndex;
+        }
+        ASSERT_TRUE(fits(secondIndex));
+        for (const int index : {firstIndex, secondIndex}) {
+            KeysTo(column, row, index % 8, index / 8);
+            ExpectRingAroundCell(column, row);
+            Press(KeyReturn);
+            ASSERT_EQ(Cell(column, row).State, CellFaceUp) << "cell " << column << " " << row;
+        }
+        mismatched = true;
+        Press(KeyReturn); // a third card is never turned
+        ASSERT_EQ(g_->TurnedCount, 2);
+        for (int pass = 0; pass < 200 && g_->TurnedCount != 0; ++pass) {
+            Pass();
+        }
+    }
+    ASSERT_EQ(g_->Scene, SceneWellDone);
+    Pass(40);
+    Press(KeyReturn);
+    EXPECT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(g_->GameStarted, 0);
+}
+
+TEST_F(KeyboardTest, RemovedCellsHoldTheFocusAndIgnoreReturn)
+{
+    StartToLoop();
+    SkipToMenu();
+    Press(KeyReturn);
+    MatchOnePair(); // the first face-down cell in column order, (0, 0), and its partner
+    ASSERT_EQ(Cell(0, 0).State, CellRemoved);
+    Press(KeyRight);
+    Press(KeyLeft);
+    ExpectRingAroundCell(0, 0);
+    const auto board = BoardSnapshot();
+    Press(KeyReturn);
+    EXPECT_EQ(BoardSnapshot(), board);
+    EXPECT_EQ(g_->TurnedCount, 0);
+    Press(KeyEnd);
+    ExpectRingAroundCell(7, 5);
+    Press(KeyDown);
+    Press(KeyRight);
+    ExpectRingAroundCell(7, 5);
+}
+
+TEST_F(KeyboardTest, EachSceneStartsOnItsOwnItemAndTheBoardKeepsItsCell)
+{
+    StartToLoop();
+    SkipToMenu();
+    Press(KeyDown);
+    Press(KeyUp);
+    ExpectRingAroundEntry(0, 80);
+    Press(KeyReturn);
+    Press(KeyRight);
+    Press(KeyDown);
+    ExpectRingAroundCell(1, 1);
+    Press(KeyEscape);
+    ExpectRingAroundEntry(1, 80); // continue, with a game in progress
+    Press(KeyUp);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneStartQuestion);
+    ExpectRingAroundEntry(7, 40);
+    Press(KeyReturn);
+    Press(KeyDown);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneSettings);
+    ExpectRingAround(Mx() + 274, My() + 230, ArrowToArrow(), 30); // the language row
+    Press(KeyEscape);
+    Press(KeyDown);
+    Press(KeyDown);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneCredits);
+    ExpectRingAroundEntry(5, 40);
+    Press(KeyEscape);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneBoard);
+    ExpectRingAroundCell(1, 1);
+}
+
+TEST_F(KeyboardTest, SettingsRowsAndButtonsEachGetTheRing)
+{
+    StartToLoop();
+    SkipToMenu();
+    Press(KeyDown);
+    Press(KeyDown);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneSettings);
+    const std::int64_t mx = Mx();
+    const std::int64_t my = My();
+    // The rows with arrows from arrow to arrow, the music row round its box.
+    ExpectRingAround(mx + 274, my + 230, ArrowToArrow(), 30);
+    Press(KeyDown);
+    ExpectRingAround(mx + 274, my + 275, Width(SpriteBox), fake_.Sprites.at(SpriteBox).DrawH);
+    Press(KeyDown);
+    ExpectRingAround(mx + 274, my + 310, ArrowToArrow(), 30);
+    Press(KeyDown);
+    ExpectRingAround(mx + 274, my + 350, ArrowToArrow(), 30);
+    Press(KeyDown);
+    ExpectRingAroundEntry(15, 40);
+    Press(KeyRight);
+    ExpectRingAroundEntry(16, 40);
+    Press(KeyDown);
+    ExpectRingAroundEntry(16, 40);
+    Press(KeyLeft);
+    Press(KeyLeft);
+    ExpectRingAroundEntry(15, 40);
+}
+
+TEST_F(KeyboardTest, TheRingShowsFromTheFirstArrowKey)
+{
+    StartToLoop();
+    const std::size_t start = fake_.Frames.size();
+    Press(KeyDown); // a splash has nothing to focus
+    Press(KeyEscape);
+    Press(KeyEscape);
+    ASSERT_EQ(g_->Scene, SceneMenu);
+    Press(KeyReturn); // Return alone deals and shows nothing
+    ASSERT_EQ(g_->Scene, SceneBoard);
+    Press('m');
+    Pass(2);
+    EXPECT_FALSE(RingDrawnInAnyFrameSince(start));
+    Press(KeyUp);
+    ExpectRingAroundCell(0, 0);
+    Pass(3);
+    ExpectRingAroundCell(0, 0);
+}
+
+class PointerHidesTheRingTest : public KeyboardTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void MovePointer(std::int64_t dx)
+    {
+        if (GetParam()) {
+            fake_.WindowMouseX += dx;
+        } else {
+            fake_.MouseX += dx;
+        }
+    }
+};
+
+TEST_P(PointerHidesTheRingTest, ItHidesWhenThePointerMovesAndComesBackWithAnArrow)
+{
+    if (GetParam()) {
+        UseWindowedDisplay();
+    }
+    StartToLoop();
+    SkipToMenu();
+    Press(KeyEnd);
+    ExpectRingAroundEntry(4, 80);
+    MovePointer(5);
+    Pass(2);
+    EXPECT_FALSE(Ring().has_value()) << "the pointer moved";
+    Press(KeyUp);
+    ExpectRingAroundEntry(3, 80);
+    Pass(2);
+    EXPECT_TRUE(Ring().has_value()) << "a pointer that stays still keeps the ring";
+    MovePointer(-5);
+    Press(KeyReturn);
+    EXPECT_EQ(g_->Scene, SceneCredits) << "Return still acts with the ring hidden";
+    Pass();
+    EXPECT_FALSE(Ring().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(FullScreenAndWindow, PointerHidesTheRingTest, ::testing::Bool());
+
+TEST_F(KeyboardTest, TheRingIsMadeAgainAfterTheDisplayReopens)
+{
+    UseWindowedDisplay();
+    StartToLoop();
+    SkipToMenu();
+    Press(KeyDown);
+    Press(KeyDown);
+    Press(KeyReturn);
+    Press(KeyDown);
+    Press(KeyDown);
+    Press(KeyRight); // borderless
+    Press(KeyEnd);
+    Press(KeyLeft);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->GameScreen, 2);
+    ASSERT_EQ(g_->Scene, SceneMenu);
+    Pass();
+    ExpectRingAroundEntry(0, 80);
+    EXPECT_EQ(fake_.Sprites.count(SpriteFocusEdge), 1u);
+    EXPECT_EQ(fake_.Sprites.count(SpriteFocusGlow), 1u);
+}
+
+} // namespace
+} // namespace glimmer
