@@ -158,6 +158,9 @@ public:
     virtual std::int64_t mouse_x() = 0;
     virtual std::int64_t mouse_y() = 0;
     virtual bool mouse_button(int button) = 0;
+    // The button went down since the previous mouse_examine: one press, however
+    // long it is held and however short it was.
+    virtual bool mouse_pressed(int button) = 0;
 
     // --- Images -----------------------------------------------------------
     virtual bool image_from_memory(std::int64_t number, const std::uint8_t* bytes, std::size_t size) = 0;

@@ -75,9 +75,6 @@ struct GameState {
     bool StopEventHandling = false;
     // Full screen resumes the music it paused once the screen is active again.
     bool ScreenWasInactive = false;
-    // Buttons held at the last full-screen look: a press acts once, when it begins.
-    bool LeftButtonWasDown = false;
-    bool RightButtonWasDown = false;
 
     // Board and turns.
     BoardCells Board{};

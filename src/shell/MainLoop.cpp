@@ -87,17 +87,13 @@ void FullScreenInput(GameState& g)
     if (g.Scene > SceneGameLogo) {
         p.sprite_draw_blended(SpritePointer, p.mouse_x(), p.mouse_y(), 255);
     }
-    // A button acts in the pass that sees it go down, not again while held.
-    const bool left = p.mouse_button(MouseLeft);
-    const bool right = p.mouse_button(MouseRight);
-    if (left && !g.LeftButtonWasDown) {
+    // A press acts in the pass that sees it begin, not again while it is held.
+    if (p.mouse_pressed(MouseLeft)) {
         LeftClick(g, p.mouse_x(), p.mouse_y());
     }
-    if (right && !g.RightButtonWasDown) {
+    if (p.mouse_pressed(MouseRight)) {
         RightClick(g);
     }
-    g.LeftButtonWasDown = left;
-    g.RightButtonWasDown = right;
 }
 
 void AdvanceSplash(GameState& g)

@@ -21,13 +21,11 @@ protected:
     // The left button goes down over the centre of an entry and stays down.
     void Hold(int entry, std::int64_t height)
     {
-        if (g_->LeftButtonWasDown) {
-            Pass(); // the last press has ended
-        }
         const auto [x, y] = Centre(entry, height);
         fake_.MouseX = x;
         fake_.MouseY = y;
         fake_.LeftHeld = true;
+        ++fake_.LeftPresses;
         Pass(HeldPasses);
         fake_.LeftHeld = false;
     }

@@ -642,11 +642,10 @@ TEST_P(ReopenFailureTest, AScreenThatWillNotReopenEndsTheProgramWithoutSaving)
     const auto [x, y] = Centre(OkEntry, 40);
     const auto firstCall = fake_.Calls.size();
     if (fullScreen) {
-        fake_.LeftHeld = false;
-        Pass(); // the arrow's press ends before OK's begins
         fake_.MouseX = x;
         fake_.MouseY = y;
         fake_.LeftHeld = true;
+        ++fake_.LeftPresses;
     } else {
         WindowClick(x, y);
     }

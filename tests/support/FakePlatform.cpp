@@ -313,7 +313,19 @@ bool FakePlatform::key_released(int key)
     return keysThisPass_.count(key) != 0;
 }
 
-void FakePlatform::mouse_examine() {}
+void FakePlatform::mouse_examine()
+{
+    leftPressed_ = LeftPresses > 0 || (LeftHeld && !leftWasHeld_);
+    rightPressed_ = RightPresses > 0 || (RightHeld && !rightWasHeld_);
+    leftWasHeld_ = LeftHeld;
+    rightWasHeld_ = RightHeld;
+    LeftPresses = RightPresses = 0;
+}
+
+bool FakePlatform::mouse_pressed(int button)
+{
+    return button == MouseLeft ? leftPressed_ : button == MouseRight && rightPressed_;
+}
 
 std::int64_t FakePlatform::mouse_x()
 {

@@ -50,6 +50,10 @@ public:
     std::int64_t MouseY = 0;
     bool LeftHeld = false;
     bool RightHeld = false;
+    // Presses that began and may have ended since the last mouse_examine; a
+    // button found held that was up at the last look is a press as well.
+    int LeftPresses = 0;
+    int RightPresses = 0;
     // Keys released, one set for each keyboard_examine; empty when the queue is out.
     std::deque<std::set<int>> KeyPasses;
     void ReleaseKey(int key) { KeyPasses.push_back({key}); }
@@ -139,6 +143,7 @@ public:
     std::int64_t mouse_x() override;
     std::int64_t mouse_y() override;
     bool mouse_button(int button) override;
+    bool mouse_pressed(int button) override;
 
     bool image_from_memory(std::int64_t number, const std::uint8_t* bytes, std::size_t size) override;
     std::int64_t image_create(std::int64_t width, std::int64_t height, Colour colour) override;
@@ -198,6 +203,8 @@ private:
     PackTable packs_;
     std::mt19937_64 rng_{20261216};
     std::set<int> keysThisPass_;
+    bool leftWasHeld_ = false, rightWasHeld_ = false;
+    bool leftPressed_ = false, rightPressed_ = false;
     std::int64_t nextImage_ = 1000;
 };
 

@@ -20,13 +20,10 @@ std::map<std::string, std::string> MarkedTexts(const std::string& mark)
 void SceneFixture::ClickAt(std::int64_t x, std::int64_t y)
 {
     if (g_->GameScreen == 0) {
-        // A hand lets go before it presses again: a pass sees the button up.
-        if (g_->LeftButtonWasDown) {
-            Pass();
-        }
         fake_.MouseX = x;
         fake_.MouseY = y;
         fake_.LeftHeld = true;
+        ++fake_.LeftPresses;
         Pass();
         fake_.LeftHeld = false;
         return;

@@ -215,17 +215,30 @@ void SdlEvents::ExamineMouse()
     // pointer sits where the desktop's would, whatever device moved it.
     CapturedX = std::clamp<std::int64_t>(AbsoluteX, 0, std::max(Width - 1, 0));
     CapturedY = std::clamp<std::int64_t>(AbsoluteY, 0, std::max(Height - 1, 0));
-    Buttons = SDL_GetMouseState(nullptr, nullptr) | PressedSinceExamine;
+    Pressed = PressedSinceExamine;
     PressedSinceExamine = 0;
+    Buttons = SDL_GetMouseState(nullptr, nullptr) | Pressed;
 }
+
+namespace {
+bool HasButton(Uint32 mask, int button)
+{
+    if (button == MouseLeft)
+        return (mask & SDL_BUTTON_LMASK) != 0;
+    if (button == MouseRight)
+        return (mask & SDL_BUTTON_RMASK) != 0;
+    return false;
+}
+} // namespace
 
 bool SdlEvents::MouseButton(int button) const
 {
-    if (button == MouseLeft)
-        return (Buttons & SDL_BUTTON_LMASK) != 0;
-    if (button == MouseRight)
-        return (Buttons & SDL_BUTTON_RMASK) != 0;
-    return false;
+    return HasButton(Buttons, button);
+}
+
+bool SdlEvents::MousePressed(int button) const
+{
+    return HasButton(Pressed, button);
 }
 
 } // namespace glimmer

@@ -37,6 +37,8 @@ public:
     std::int64_t MouseX() const { return CapturedX; }
     std::int64_t MouseY() const { return CapturedY; }
     bool MouseButton(int button) const;
+    // The button went down since the previous ExamineMouse.
+    bool MousePressed(int button) const;
 
 private:
     struct Queued {
@@ -64,6 +66,7 @@ private:
     std::int64_t CapturedX = 0, CapturedY = 0;
     Uint32 Buttons = 0;
     Uint32 PressedSinceExamine = 0;
+    Uint32 Pressed = 0;
 };
 
 } // namespace glimmer

@@ -73,6 +73,7 @@ public:
     std::int64_t mouse_x() override;
     std::int64_t mouse_y() override;
     bool mouse_button(int button) override;
+    bool mouse_pressed(int button) override;
 
     bool image_from_memory(std::int64_t number, const std::uint8_t* bytes, std::size_t size) override;
     std::int64_t image_create(std::int64_t width, std::int64_t height, Colour colour) override;

@@ -58,6 +58,7 @@ void SdlPlatform::mouse_examine() { Events.ExamineMouse(); }
 std::int64_t SdlPlatform::mouse_x() { return Events.MouseX(); }
 std::int64_t SdlPlatform::mouse_y() { return Events.MouseY(); }
 bool SdlPlatform::mouse_button(int button) { return Events.MouseButton(button); }
+bool SdlPlatform::mouse_pressed(int button) { return Events.MousePressed(button); }
 int SdlPlatform::window_next_event() { return Events.NextWindowEvent(); }
 std::int64_t SdlPlatform::window_mouse_x() { return Events.WindowMouseX(); }
 std::int64_t SdlPlatform::window_mouse_y() { return Events.WindowMouseY(); }
