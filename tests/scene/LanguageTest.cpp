@@ -108,6 +108,7 @@ TEST_F(LanguageTest, AnUnpackedFolderIsReadInPlace)
     // Left by a Mac copy and by editors: hidden, so no languages.
     WriteFile(Pack() + "/._de_DE.language", std::string("\0\5\26\7\0\2\0\0Mac OS X", 16));
     WriteFile(Pack() + "/.fr_FR.language", Named("Français"));
+    const auto before = TmpFiles();
     fake_.Calls.clear();
     EXPECT_TRUE(EnumerateLanguages(*g_, Pack()));
     EXPECT_EQ(Codes(), (std::vector<std::string>{"de_DE"}));

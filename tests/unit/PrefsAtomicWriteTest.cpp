@@ -140,8 +140,9 @@ TEST_F(PrefsAtomicWriteTest, ReadOnlyFolderSavesInPlaceOnlyWhatMayBeWritten)
         const std::set<std::string> names =
             c.fileMode != 0 ? std::set<std::string>{"Glimmerdeck.prefs"} : std::set<std::string>{};
         EXPECT_EQ(Names(), names) << c.what;
-        if (c.fileMode != 0)
+        if (c.fileMode != 0) {
             EXPECT_EQ(Get("Glimmerdeck.prefs"), c.saved ? NewFile : OldFile) << c.what;
+        }
     }
 
     // Opened, changed and closed: the change reaches the file the same way.
