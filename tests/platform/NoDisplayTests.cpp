@@ -1,79 +1,50 @@
 // Without an X or Wayland display SDL would pick a driver that draws into
 // memory; the platform must call that no display, unless the user named the
-// driver. Each case runs in a child process, so SDL starts afresh there.
+// driver. Each probe runs in a freshly started copy of this program (the
+// threadsafe death-test style), so SDL starts there with no state from the
+// tests before.
 
 #include "platform/sdl/SdlPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace glimmer::test {
 namespace {
 
-struct DisplayOutcome {
-    bool Sprites = false;
-    bool Keyboard = false;
-    bool Mouse = false;
-    std::int64_t Monitors = -1;
-    bool operator==(const DisplayOutcome&) const = default;
-};
+constexpr int Sprites = 1, Keyboard = 2, Mouse = 4, Desktops = 8;
 
-// What the platform reports in a child whose environment has no display and
-// the given SDL_VIDEODRIVER (none when null); nullopt when the child failed.
-std::optional<DisplayOutcome> WithoutDisplay(const char* driver)
+// Ends the process with the facilities that started and whether any desktop
+// was counted, as bits of the exit status.
+[[noreturn]] void ProbeWithoutDisplay(const char* driver)
 {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        ::unsetenv("DISPLAY");
-        ::unsetenv("WAYLAND_DISPLAY");
-        if (driver != nullptr)
-            ::setenv("SDL_VIDEODRIVER", driver, 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
-        SdlPlatform platform;
-        platform.platform_init();
-        DisplayOutcome outcome;
-        outcome.Sprites = platform.sprite_init();
-        outcome.Keyboard = platform.keyboard_init();
-        outcome.Mouse = platform.mouse_init();
-        outcome.Monitors = platform.machine_facts().Monitors;
-        const bool sent = ::write(pipeEnds[1], &outcome, sizeof outcome) == sizeof outcome;
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    DisplayOutcome outcome;
-    const bool got = child > 0 && ::read(pipeEnds[0], &outcome, sizeof outcome) == sizeof outcome;
-    ::close(pipeEnds[0]);
-    int status = 0;
-    if (child > 0)
-        ::waitpid(child, &status, 0);
-    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return outcome;
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    if (driver != nullptr)
+        ::setenv("SDL_VIDEODRIVER", driver, 1);
+    else
+        ::unsetenv("SDL_VIDEODRIVER");
+    SdlPlatform platform;
+    platform.platform_init();
+    const std::int64_t monitors = platform.machine_facts().Monitors;
+    std::_Exit((platform.sprite_init() ? Sprites : 0) | (platform.keyboard_init() ? Keyboard : 0) |
+               (platform.mouse_init() ? Mouse : 0) | (monitors > 0 ? Desktops : 0) | (monitors < 0 ? 64 : 0));
 }
 
 TEST(NoDisplay, AFallbackDriverIsNoDisplay)
 {
-    const auto outcome = WithoutDisplay(nullptr);
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(*outcome, (DisplayOutcome{false, false, false, 0}));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ProbeWithoutDisplay(nullptr), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(NoDisplay, ADriverTheUserNamesCounts)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The name as the user may write it: SDL takes lists and any case.
     for (const char* driver : {"offscreen", "x11,OFFSCREEN"}) {
-        const auto outcome = WithoutDisplay(driver);
-        ASSERT_TRUE(outcome.has_value()) << driver;
-        EXPECT_TRUE(outcome->Sprites && outcome->Keyboard && outcome->Mouse) << driver;
-        EXPECT_GE(outcome->Monitors, 1) << driver;
+        EXPECT_EXIT(ProbeWithoutDisplay(driver), ::testing::ExitedWithCode(Sprites | Keyboard | Mouse | Desktops), "")
+            << driver;
     }
 }
 
