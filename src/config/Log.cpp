@@ -25,6 +25,9 @@ void LogLine(GameState& g, const std::string& text)
     }
     std::fputs(text.c_str(), g.LogFile);
     std::fputc('\n', g.LogFile);
+    // Each line reaches the file at once: a fatal message box may wait for
+    // the player, who may kill the game instead, and the log must explain why.
+    std::fflush(g.LogFile);
 }
 
 void LogField(GameState& g, const std::string& label, const std::string& value)
@@ -49,6 +52,7 @@ bool OpenLog(GameState& g, const std::string& path, const std::string& title)
         return false;
     }
     std::fputs((title + "\n").c_str(), g.LogFile);
+    std::fflush(g.LogFile);
     return true;
 }
 

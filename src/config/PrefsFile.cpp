@@ -116,6 +116,37 @@ bool Commit(int fd, const std::string& tempPath, const std::string& target, std:
     return ok;
 }
 
+// A folder that refuses new names (a shared, read-only game folder) may still
+// hold a preferences file everyone can write. Only this refusal lets a save go
+// in place; a full disk or a lack of descriptors must not cost the old file.
+bool FolderRefusesNewFiles(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// The file the in-place write may overwrite: an existing, writable, regular one.
+bool TargetWritableInPlace(const std::string& target)
+{
+    struct stat st {};
+    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The second choice, when no new file can be made beside the target: a crash
+// part way may cut the file short, but the player's settings are not lost.
+bool WriteInPlace(const std::string& target, std::string_view bytes)
+{
+    // Non-blocking so that a FIFO swapped in meanwhile cannot hang the write.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
+              WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
 void Release(PrefsFile& file)
 {
     if (file.TempFd >= 0)
@@ -222,7 +253,10 @@ bool prefs_create(PrefsFile& file, const std::string& path)
     // Make the new file now, so that a folder we cannot write to fails here,
     // and keep it until closing, when it receives the bytes.
     const std::string target = ResolveTarget(path);
-    if (!TargetMayBeReplaced(target) || !CreateTempBeside(target, file.TempFd, file.TempPath))
+    if (!TargetMayBeReplaced(target))
+        return false;
+    if (!CreateTempBeside(target, file.TempFd, file.TempPath) &&
+        !(FolderRefusesNewFiles(errno) && TargetWritableInPlace(target)))
         return false;
     file.Created = true;
     file.Writable = true;
@@ -240,6 +274,8 @@ void prefs_close(PrefsFile& file)
             file.TempFd = -1;
             if (Commit(fd, file.TempPath, target, prefs_serialise(file.Nodes)))
                 file.TempPath.clear();
+        } else if (FolderRefusesNewFiles(errno) && TargetWritableInPlace(target)) {
+            WriteInPlace(target, prefs_serialise(file.Nodes));
         }
     }
     Release(file);

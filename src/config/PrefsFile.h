@@ -2,7 +2,9 @@
 // Reader and writer of one file in the preference file syntax at a time. The
 // file is parsed whole on opening and written whole on closing, and the write
 // is atomic: a new file beside the old one, synced, then renamed over it, so a
-// failure or a crash part way never leaves a cut-off file behind.
+// failure or a crash part way never leaves a cut-off file behind. Only when the
+// folder refuses the new file but the file itself may be written is it written
+// in place (truncated, written, synced), so the settings are not lost.
 
 #include "config/PrefsSyntax.h"
 
@@ -42,7 +44,8 @@ struct PrefsFile {
 bool prefs_open(PrefsFile& file, const std::string& path);
 
 // Starts an empty file that replaces the one at path on closing. False, with
-// nothing changed on disk, when the file could not be created there.
+// nothing changed on disk, when the file could not be created there and is
+// not a writable file in a folder that refuses new files.
 bool prefs_create(PrefsFile& file, const std::string& path);
 
 // Writes the file if it was created or written to since opening, then releases

@@ -217,7 +217,8 @@ public:
     virtual std::int64_t file_size(const std::string& path) = 0;
     virtual bool make_directory(const std::string& path, unsigned mode) = 0;
     virtual bool delete_file(const std::string& path) = 0;
-    // Names in a directory matching a shell pattern; nullopt when it cannot be listed.
+    // Names in a directory matching a shell pattern (a leading dot only by a
+    // dot, as in the shell); nullopt when it cannot be listed.
     virtual std::optional<std::vector<std::string>> list_directory(const std::string& path,
                                                                    const std::string& pattern) = 0;
     virtual LocalTime local_time() = 0;

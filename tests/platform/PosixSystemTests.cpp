@@ -48,14 +48,18 @@ TEST(PosixSystem, ListDirectoryMatchesTheShellPattern)
 {
     TempDir temp;
     PosixSystem system;
-    for (const char* name : {"b.language", "a.language", "notes.txt", "c.language.bak"})
+    for (const char* name :
+         {"b.language", "a.language", "notes.txt", "c.language.bak", "._a.language", ".language"})
         std::ofstream(temp.File(name)) << "x";
     const auto languages = system.list_directory(temp.File(""), "*.language");
     ASSERT_TRUE(languages.has_value());
-    EXPECT_EQ(*languages, (std::vector<std::string>{"a.language", "b.language"}));
+    EXPECT_EQ(*languages, (std::vector<std::string>{"a.language", "b.language"})) << "hidden names are left out";
     const auto everything = system.list_directory(temp.File(""), "*");
     ASSERT_TRUE(everything.has_value());
-    EXPECT_EQ(everything->size(), 4u) << "no . or ..";
+    EXPECT_EQ(everything->size(), 4u) << "no . or .., no hidden names";
+    const auto hidden = system.list_directory(temp.File(""), ".*");
+    ASSERT_TRUE(hidden.has_value());
+    EXPECT_EQ(*hidden, (std::vector<std::string>{"._a.language", ".language"})) << "a leading dot matches a dot";
     EXPECT_FALSE(system.list_directory(temp.File("missing"), "*").has_value());
 }
 

@@ -105,6 +105,9 @@ TEST_F(LanguageTest, AnUnpackedFolderIsReadInPlace)
     fs::create_directories(Pack());
     WriteFile(Pack() + "/de_DE.language", Named("Deutsch", "tMenuQUIT", "Beenden"));
     WriteFile(Pack() + "/readme.txt", "x");
+    // Left by a Mac copy and by editors: hidden, so no languages.
+    WriteFile(Pack() + "/._de_DE.language", std::string("\0\5\26\7\0\2\0\0Mac OS X", 16));
+    WriteFile(Pack() + "/.fr_FR.language", Named("Français"));
     const auto before = TmpFiles();
     fake_.Calls.clear();
     EXPECT_TRUE(EnumerateLanguages(*g_, Pack()));

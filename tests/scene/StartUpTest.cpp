@@ -381,6 +381,42 @@ TEST_F(StartUpTest, MissingCardStopsAfterTheCardsBeforeIt)
     EXPECT_FALSE(fs::exists(UserDir() + "Glimmerdeck.prefs"));
 }
 
+// The box waits for the player, who may kill the game instead of pressing OK:
+// the explanation must already be on disk, not in a buffer.
+TEST_F(StartUpTest, TheFailedLineIsOnDiskWhileTheMessageBoxWaits)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"failing sprite facility", [this] { fake_.Failing.insert("sprite_init"); }, "InitSprite:\t\tFAILED\n"},
+        {"failing sound facility", [this] { fake_.Failing.insert("sound_init"); }, "InitSound:\t\tFAILED\n"},
+        {"missing data pack", [this] { fs::remove(gameDir_ + "GlimmerdeckData.zelk"); },
+         "Load asset (music.ogg):\t\tFAILED\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(UserDir());
+        fake_.Failing.clear();
+        g_ = std::make_unique<GameState>(fake_);
+        c.breakIt();
+        std::string onDisk;
+        fake_.WhileMessageBoxShows = [&] {
+            for (const auto& entry : fs::directory_iterator(UserDir())) {
+                if (entry.path().filename().string().rfind("Log ", 0) == 0)
+                    onDisk = ReadFile(entry.path().string());
+            }
+        };
+        EXPECT_FALSE(Start({"/LOG"})) << c.what;
+        fake_.WhileMessageBoxShows = nullptr;
+        const std::string last = c.lastLine;
+        ASSERT_GE(onDisk.size(), last.size()) << c.what;
+        EXPECT_EQ(onDisk.substr(onDisk.size() - last.size()), last) << c.what;
+        EXPECT_EQ(onDisk.rfind("Glimmerdeck\n", 0), 0u) << c.what << ": the whole log, from its title";
+    }
+}
+
 TEST_F(StartUpTest, MusicOver15MiBCountsAsMissing)
 {
     auto entries = DataPackEntries();

@@ -161,6 +161,8 @@ void FakePlatform::message_box(const std::string& title, const std::string& text
 {
     Record("message_box");
     MessageBoxes.emplace_back(title, text);
+    if (WhileMessageBoxShows)
+        WhileMessageBoxShows();
 }
 
 void FakePlatform::screen_close()
@@ -604,7 +606,7 @@ std::optional<std::vector<std::string>> FakePlatform::list_directory(const std::
     std::vector<std::string> names;
     for (const auto& entry : it) {
         const std::string name = entry.path().filename().string();
-        if (::fnmatch(pattern.c_str(), name.c_str(), 0) == 0) {
+        if (::fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) == 0) {
             names.push_back(name);
         }
     }

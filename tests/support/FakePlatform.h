@@ -7,6 +7,7 @@
 #include "platform/system/PackTable.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -67,6 +68,8 @@ public:
     std::vector<int> Sleeps;
     int Flips = 0;
     std::vector<std::pair<std::string, std::string>> MessageBoxes;
+    // Runs while a message box is up, as if the player looked around meanwhile.
+    std::function<void()> WhileMessageBoxShows;
     struct Sprite {
         std::int64_t TexW = 0, TexH = 0, ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0, DrawW = 0, DrawH = 0;
         bool KeepAlpha = false;

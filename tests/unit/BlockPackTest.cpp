@@ -164,10 +164,32 @@ INSTANTIATE_TEST_SUITE_P(
                    return HandPack().Entry("p", Poem.size(), s).Out;
                }(),
                "p", 100, -1, ""},
-        Lookup{"BytesAfterTheLastBlock",
+        // A spare tag word after the last block, as some encoders close a stream.
+        Lookup{"SpareTagWordAfterTheLastBlock",
                [] {
                    Bytes s = Stream(Poem, 16);
-                   s.push_back(0);
+                   s.insert(s.end(), {0x00, 0x80});
+                   return HandPack().Entry("p", Poem.size(), s).Out;
+               }(),
+               "p", 100, static_cast<std::int64_t>(Poem.size()), Poem},
+        Lookup{"SpareBytesInVersion1BeforeTheNextEntry",
+               [] {
+                   Bytes s = Stream(Poem, 1 << 20);
+                   s.insert(s.end(), {0xFF, 0xFF, 0x12});
+                   return HandPack(1).Entry("p", Poem.size(), s).Stored("next", "after").Out;
+               }(),
+               "next", 100, 5, "after"},
+        Lookup{"SpareBytesDoNotHideADamagedBlock",
+               [] {
+                   Bytes s = Damaged();
+                   s.insert(s.end(), {0x00, 0x00});
+                   return HandPack().Entry("p", Poem.size(), s).Out;
+               }(),
+               "p", 100, -1, ""},
+        Lookup{"SpareBytesDoNotHideASizeThatDisagrees",
+               [] {
+                   Bytes s = Stream(Poem, 16, static_cast<std::int64_t>(Poem.size()) + 2);
+                   s.insert(s.end(), {0x00, 0x00});
                    return HandPack().Entry("p", Poem.size(), s).Out;
                }(),
                "p", 100, -1, ""},

@@ -102,24 +102,68 @@ TEST_F(PrefsAtomicWriteTest, WriteJustWithinBudgetAndShortWritesComplete)
     EXPECT_EQ((std::set<std::string>{"p", "q"}), Names());
 }
 
-TEST_F(PrefsAtomicWriteTest, ReadOnlyFolderMakesCreateFail)
+// A shared game folder nobody may add to, holding a preferences file that
+// may or may not be written: saved in place when the file allows it, by
+// creating as well as by changing an opened file; otherwise left alone.
+TEST_F(PrefsAtomicWriteTest, ReadOnlyFolderSavesInPlaceOnlyWhatMayBeWritten)
 {
-    // The file itself could be written: only the folder stands in the way.
-    Put("Glimmerdeck.prefs", OldFile);
+    struct Case {
+        const char* what;
+        mode_t fileMode; // 0: no file at all
+        bool created;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"writable file", 0666, true, true},
+        {"read-only file", 0444, false, false},
+        {"no file", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(PathOf("Glimmerdeck.prefs"));
+        if (c.fileMode != 0) {
+            Put("Glimmerdeck.prefs", OldFile);
+            ::chmod(PathOf("Glimmerdeck.prefs").c_str(), c.fileMode);
+        }
+        ::chmod(dir_.c_str(), 0555);
+        const std::string path = PathOf("Glimmerdeck.prefs");
+        const std::optional<bool> outcome = AsUnprivileged([&] {
+            PrefsFile file;
+            const bool created = prefs_create(file, path);
+            WriteSettings(file);
+            prefs_close(file);
+            return created;
+        });
+        if (!outcome)
+            GTEST_SKIP() << "cannot drop root's privileges here";
+        EXPECT_EQ(*outcome, c.created) << c.what;
+        const std::set<std::string> names =
+            c.fileMode != 0 ? std::set<std::string>{"Glimmerdeck.prefs"} : std::set<std::string>{};
+        EXPECT_EQ(Names(), names) << c.what;
+        if (c.fileMode != 0) {
+            EXPECT_EQ(Get("Glimmerdeck.prefs"), c.saved ? NewFile : OldFile) << c.what;
+        }
+    }
+
+    // Opened, changed and closed: the change reaches the file the same way.
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    Put("Glimmerdeck.prefs", OldFile + "Extra = 1\n");
     ::chmod(PathOf("Glimmerdeck.prefs").c_str(), 0666);
     ::chmod(dir_.c_str(), 0555);
     const std::string path = PathOf("Glimmerdeck.prefs");
-    const std::optional<bool> created = AsUnprivileged([&] {
+    const std::optional<bool> opened = AsUnprivileged([&] {
         PrefsFile file;
-        const bool ok = prefs_create(file, path);
-        WriteSettings(file);
+        if (!prefs_open(file, path))
+            return false;
+        prefs_select_group(file, "Settings");
+        prefs_write_int(file, "Music", 1);
         prefs_close(file);
-        return ok;
+        return true;
     });
-    if (!created)
-        GTEST_SKIP() << "cannot drop root's privileges here";
-    EXPECT_FALSE(*created);
-    EXPECT_EQ(Get("Glimmerdeck.prefs"), OldFile);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_TRUE(*opened);
+    EXPECT_EQ(Get("Glimmerdeck.prefs"),
+              "\xEF\xBB\xBF\n[Settings]\nLanguage = de_DE\nMusic = 1\nExtra = 1\n");
     EXPECT_EQ(Names(), std::set<std::string>{"Glimmerdeck.prefs"});
 }
 

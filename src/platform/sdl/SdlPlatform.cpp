@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace glimmer {
 
@@ -24,6 +25,30 @@ void LoadFontAlias(PosixSystem& system)
         SdlText::LoadFontAlias(alias);
 }
 
+// Without a display SDL falls back to drivers that draw into memory
+// ("offscreen", "dummy"): nobody would see the game, so that is no display.
+// A driver the user names in SDL_VIDEODRIVER is taken at their word.
+bool DriverShowsOnADisplay()
+{
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (current == nullptr)
+        return false;
+    const std::string_view driver = current;
+    if (driver == "x11" || driver == "wayland")
+        return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    std::string_view names = asked != nullptr ? asked : "";
+    while (!names.empty()) {
+        const std::size_t comma = names.find(',');
+        const std::string_view name = names.substr(0, comma);
+        // SDL itself compares the names without regard to case.
+        if (name.size() == driver.size() && SDL_strncasecmp(name.data(), current, name.size()) == 0)
+            return true;
+        names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+    }
+    return false;
+}
+
 } // namespace
 
 SdlPlatform::~SdlPlatform()
@@ -38,6 +63,10 @@ void SdlPlatform::platform_init()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     System.watch_termination();
     VideoReady = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (VideoReady && !DriverShowsOnADisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        VideoReady = false;
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Mix_Init(MIX_INIT_OGG);
     LoadFontAlias(System);

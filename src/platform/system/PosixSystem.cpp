@@ -164,7 +164,9 @@ std::optional<std::vector<std::string>> PosixSystem::list_directory(const std::s
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0)
+        // As in the shell, a leading dot is matched only by a dot in the
+        // pattern: "._en_GB.language" from a Mac copy is no language.
+        if (fnmatch(pattern.c_str(), name.c_str(), FNM_PERIOD) == 0)
             names.push_back(name);
     }
     closedir(directory);

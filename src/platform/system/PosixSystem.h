@@ -24,7 +24,8 @@ public:
     std::int64_t file_size(const std::string& path);
     bool make_directory(const std::string& path, unsigned mode);
     bool delete_file(const std::string& path);
-    // Names in a directory matching a shell pattern, sorted; nullopt when it cannot be listed.
+    // Names in a directory matching a shell pattern, sorted, hidden names only
+    // by a pattern starting with a dot; nullopt when it cannot be listed.
     std::optional<std::vector<std::string>> list_directory(const std::string& path, const std::string& pattern);
     LocalTime local_time();
     // Integer drawn uniformly from low to high, both included. The generator is

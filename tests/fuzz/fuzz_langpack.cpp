@@ -1,0 +1,74 @@
+// The language pack as the game reads it: a ZIP from the fuzzer through the
+// pack table, a temporary file under /tmp and the language-file reader into
+// the catalogue, for the list of languages and for each language listed. No
+// temporary file may outlive the operation that made it.
+
+#include "i18n/LanguagePack.h"
+#include "shell/GameState.h"
+#include "support/FakePlatform.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+// A private folder for the pack, removed when the fuzzer ends.
+const std::string& PackPath()
+{
+    static const std::string path = [] {
+        char folder[] = "/tmp/glimmer-fuzz-langpack-XXXXXX";
+        Check(::mkdtemp(folder) != nullptr);
+        static const std::string made = folder;
+        std::atexit([] { std::filesystem::remove_all(made); });
+        return made + "/GlimmerdeckLanguages.zelk";
+    }();
+    return path;
+}
+
+// Every temporary file the game asked the pack table for is gone again.
+void CheckNoTemporaryFileLeft(const glimmer::FakePlatform& platform)
+{
+    const std::string call = "pack_unpack_to_file(";
+    for (const std::string& made : platform.Calls) {
+        if (made.rfind(call, 0) != 0)
+            continue;
+        const std::string path = made.substr(call.size(), made.find(',') - call.size());
+        Check(path.rfind("/tmp/Glimmerdeck-", 0) == 0 && ::access(path.c_str(), F_OK) != 0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace glimmer;
+    std::FILE* out = std::fopen(PackPath().c_str(), "wb");
+    Check(out != nullptr && std::fwrite(data, 1, size, out) == size && std::fclose(out) == 0);
+
+    FakePlatform platform;
+    GameState g(platform);
+    EnumerateLanguages(g, PackPath());
+    CheckNoTemporaryFileLeft(platform);
+    std::size_t loaded = 0;
+    for (const auto& row : g.LanguageRows.Rows) {
+        if (++loaded > 8)
+            break;
+        LoadLanguage(g, PackPath(), row.Code);
+    }
+    LoadLanguage(g, PackPath(), "en_GB");
+    CheckNoTemporaryFileLeft(platform);
+    // The reader keeps keys and texts on one line each.
+    for (const auto& [key, text] : g.TextCatalogue)
+        Check(key.find_first_of("\r\n") == std::string::npos && text.find_first_of("\r\n") == std::string::npos);
+    return 0;
+}
