@@ -1,7 +1,7 @@
 #include "audio/Music.h"
 
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 

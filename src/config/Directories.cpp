@@ -1,9 +1,8 @@
 #include "config/Directories.h"
 
 #include "config/Preferences.h"
-#include "i18n/StartLanguage.h"
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 

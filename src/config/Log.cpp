@@ -1,7 +1,7 @@
 #include "config/Log.h"
 
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,8 @@
 #include "config/Preferences.h"
 
 #include "config/PrefsFile.h"
-#include "shell/GameState.h"
+#include "platform/Platform.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 
@@ -40,6 +41,23 @@ bool WritePreferences(GameState& g, const std::string& dir)
     prefs_write_string(file, "ScreenMode", g.ScreenMode);
     prefs_close(file);
     return true;
+}
+
+std::string SystemLanguage(GameState& g)
+{
+    const std::string lang = g.P.environment("LANG").value_or("");
+    return lang.substr(0, lang.find('.'));
+}
+
+void FallBackToSystemLanguage(GameState& g)
+{
+    if (!g.Language.empty()) {
+        return;
+    }
+    g.Language = SystemLanguage(g);
+    if (g.Language.empty()) {
+        g.Language = DefaultLanguage;
+    }
 }
 
 } // namespace glimmer

@@ -1,7 +1,7 @@
 #include "game/Board.h"
 
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 #include <utility>
 

@@ -1,17 +1,11 @@
 #pragma once
 // The snow that falls behind the cards.
 
-#include <cstdint>
+#include "state/Snowflake.h"
 
 namespace glimmer {
 
 struct GameState;
-
-struct Snowflake {
-    std::int64_t X = 0;
-    std::int64_t Y = 0;
-    std::int64_t Speed = 0;
-};
 
 constexpr int SnowflakeCount = 150;
 

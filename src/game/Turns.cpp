@@ -1,6 +1,6 @@
 #include "game/Turns.h"
 
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 

@@ -1,7 +1,7 @@
 #include "i18n/Catalogue.h"
 
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 
@@ -16,12 +16,6 @@ const std::string& TextOf(const GameState& g, const std::string& key, const std:
 {
     const auto found = g.TextCatalogue.find(key);
     return found == g.TextCatalogue.end() ? english : found->second;
-}
-
-std::string SystemLanguage(GameState& g)
-{
-    const std::string lang = g.P.environment("LANG").value_or("");
-    return lang.substr(0, lang.find('.'));
 }
 
 std::int64_t IndexOfLanguage(GameState& g, const std::string& code)

@@ -13,8 +13,6 @@ const std::string& TextOf(const GameState& g, const std::string& key);
 // The same, with the English text for a key that language files from
 // elsewhere may not know yet.
 const std::string& TextOf(const GameState& g, const std::string& key, const std::string& english);
-// LANG up to its first "."; empty when unset or empty.
-std::string SystemLanguage(GameState& g);
 // Row of code in LanguageRows (cursor left there), else 0 with the cursor on the last row.
 std::int64_t IndexOfLanguage(GameState& g, const std::string& code);
 // The pack path in the game's folder.

@@ -2,7 +2,7 @@
 
 #include "config/PrefsFile.h"
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 #include <cstdio>
 #include <random>

@@ -1,5 +1,5 @@
 #pragma once
-// Which language the game starts in, and switching it during play.
+// Which language the game starts in, and loading the one chosen.
 
 #include <string>
 
@@ -7,12 +7,10 @@ namespace glimmer {
 
 struct GameState;
 
-// Working from UserDir: an empty Language becomes LANG's, else "en_GB".
-void FallBackToSystemLanguage(GameState& g);
+// Loads Language from the pack and logs the outcome.
+void LoadCurrentLanguage(GameState& g);
 // The languages listed (and logged), "en_GB" when Language is not among them,
 // the language loaded and its row found.
 void ChooseStartLanguage(GameState& g);
-// Loads code when it differs from Language and renders the label sprites again.
-void ApplyLanguageChange(GameState& g, const std::string& code);
 
 } // namespace glimmer

@@ -4,7 +4,7 @@
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 

@@ -5,7 +5,7 @@
 #include "menus/Settings.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 

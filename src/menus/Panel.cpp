@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 

@@ -4,7 +4,7 @@
 #include "menus/Panel.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 

@@ -1,6 +1,8 @@
 #include "menus/Settings.h"
 
 #include "audio/Music.h"
+#include "game/Board.h"
+#include "game/Snow.h"
 #include "i18n/Catalogue.h"
 #include "i18n/StartLanguage.h"
 #include "menus/Panel.h"
@@ -8,7 +10,7 @@
 #include "presentation/ScreenModes.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 #include <algorithm>
 
@@ -63,6 +65,8 @@ void Apply(GameState& g)
     if (kindChanged || sizeChanged) {
         g.ScreenReopened = 1;
         ReopenScreen(g, g.PendingGameScreen, g.PendingScreenMode);
+        LayOutBoard(g);
+        SpawnSnowflakes(g);
     }
 }
 

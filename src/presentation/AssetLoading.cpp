@@ -1,11 +1,11 @@
 #include "presentation/AssetLoading.h"
 
 #include "config/Log.h"
+#include "ending/Ending.h"
 #include "platform/Platform.h"
 #include "presentation/Fitting.h"
 #include "presentation/Sprites.h"
-#include "shell/GameState.h"
-#include "shell/Shutdown.h"
+#include "state/GameState.h"
 
 #include <cstdio>
 #include <memory>

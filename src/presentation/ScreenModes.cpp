@@ -1,15 +1,12 @@
 #include "presentation/ScreenModes.h"
 
 #include "config/Log.h"
-#include "game/Board.h"
-#include "game/Snow.h"
+#include "ending/Ending.h"
 #include "i18n/Catalogue.h"
 #include "platform/Platform.h"
 #include "presentation/AssetLoading.h"
 #include "presentation/TextSprites.h"
-#include "shell/GameState.h"
-#include "shell/MainLoop.h"
-#include "shell/Shutdown.h"
+#include "state/GameState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -155,8 +152,13 @@ void ReopenScreen(GameState& g, std::int64_t kind, const std::string& size)
     LoadPictures(g);
     RenderTextSprites(g);
     PrepareScreen(g);
-    LayOutBoard(g);
-    SpawnSnowflakes(g);
+}
+
+void PrepareScreen(GameState& g)
+{
+    g.P.screen_set_frame_rate(60);
+    g.P.sprite_set_filtering(Filtering::Linear);
+    ShowGameWindow(g);
 }
 
 } // namespace glimmer

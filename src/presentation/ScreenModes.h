@@ -16,10 +16,13 @@ void ListWindowSizes(GameState& g);
 void ChooseScreenSize(GameState& g, bool logDesktop);
 // Opens the screen of kind GameScreen; sets ScreenOpen and logs the outcome.
 void OpenGameScreen(GameState& g);
-// Closes the display and opens it as kind and size; a display that will not
-// open ends the program with the screen error.
+// Closes the display and opens it as kind and size, pictures and texts made
+// anew; a display that will not open ends the program with the screen error.
+// The board's layout and the snow are the caller's to redo.
 void ReopenScreen(GameState& g, std::int64_t kind, const std::string& size);
 // Shows and raises the window in windowed and borderless display.
 void ShowGameWindow(GameState& g);
+// Frame rate, smooth filtering and the window shown: also after a reopen.
+void PrepareScreen(GameState& g);
 
 } // namespace glimmer

@@ -1,10 +1,11 @@
 #include "presentation/TextSprites.h"
 
 #include "i18n/Catalogue.h"
+#include "i18n/StartLanguage.h"
 #include "platform/Platform.h"
 #include "presentation/Credits.h"
 #include "presentation/Sprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -280,6 +281,16 @@ void RenderLabelSprites(GameState& g)
     }
     ButtonLine(g, 16, SpriteCancel, "tMenuCANCEL", 3, 300, 40, f.My + 540,
                [&f, &g](std::int64_t w) { return f.Mx + g.P.sprite_width(SpriteMenu) - w - 100; });
+}
+
+void ApplyLanguageChange(GameState& g, const std::string& code)
+{
+    if (code == g.Language) {
+        return;
+    }
+    g.Language = code;
+    LoadCurrentLanguage(g);
+    RenderLabelSprites(g);
 }
 
 void RenderLanguageStrip(GameState& g)

@@ -2,6 +2,7 @@
 // Every text drawn ahead of time into a sprite, and the button table.
 
 #include <cstdint>
+#include <string>
 
 namespace glimmer {
 
@@ -11,6 +12,8 @@ struct GameState;
 void RenderTextSprites(GameState& g);
 // Only the sprites whose texts come from the catalogue, with their entries.
 void RenderLabelSprites(GameState& g);
+// Loads code when it differs from Language and renders the label sprites again.
+void ApplyLanguageChange(GameState& g, const std::string& code);
 // The language strip alone, clipped to the row of the current language.
 void RenderLanguageStrip(GameState& g);
 // Shows row r of a strip sprite.

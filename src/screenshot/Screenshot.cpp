@@ -3,7 +3,7 @@
 #include "config/Log.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #include "shell/Game.h"
 
-#include "shell/GameState.h"
 #include "shell/MainLoop.h"
 #include "shell/Shutdown.h"
 #include "shell/StartUp.h"
+#include "state/GameState.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
-#include "shell/GameState.h"
 #include "shell/Scenes.h"
+#include "state/GameState.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,9 +6,9 @@
 #include "presentation/ScreenModes.h"
 #include "presentation/Sprites.h"
 #include "screenshot/Screenshot.h"
-#include "shell/GameState.h"
 #include "shell/KeyboardFocus.h"
 #include "shell/Scenes.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 
@@ -139,13 +139,6 @@ void ReadKeys(GameState& g)
 }
 
 } // namespace
-
-void PrepareScreen(GameState& g)
-{
-    g.P.screen_set_frame_rate(60);
-    g.P.sprite_set_filtering(Filtering::Linear);
-    ShowGameWindow(g);
-}
 
 void PrepareFirstPass(GameState& g)
 {

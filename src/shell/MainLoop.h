@@ -5,8 +5,6 @@ namespace glimmer {
 
 struct GameState;
 
-// Frame rate, smooth filtering and the window shown: also after a reopen.
-void PrepareScreen(GameState& g);
 // PrepareScreen, and the music started when it is wanted.
 void PrepareFirstPass(GameState& g);
 // One pass: events, flip, drawing, input, timers, turns, keys.

@@ -10,8 +10,8 @@
 #include "menus/Settings.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
-#include "shell/GameState.h"
 #include "shell/KeyboardFocus.h"
+#include "state/GameState.h"
 
 namespace glimmer {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The two ways the program ends: the orderly quit and the fatal error.
+// The orderly quit; the fatal errors and the common end are in ending/.
 
-#include <string>
+#include "ending/Ending.h"
 
 namespace glimmer {
 
@@ -9,11 +9,5 @@ struct GameState;
 
 // Saves the preferences, fades the music and ends the program.
 [[noreturn]] void Shutdown(GameState& g);
-// Shows the error box with the common title, then ends the program.
-[[noreturn]] void FatalError(GameState& g, const std::string& text);
-// An asset that cannot be loaded; the empty name when the pack will not open.
-[[noreturn]] void AssetFailure(GameState& g, const std::string& name);
-// Releases every facility and ends the process with status 0.
-[[noreturn]] void EndProgram(GameState& g);
 
 } // namespace glimmer

@@ -2,6 +2,7 @@
 
 #include "config/Directories.h"
 #include "config/Log.h"
+#include "ending/Ending.h"
 #include "game/Board.h"
 #include "game/Snow.h"
 #include "i18n/Catalogue.h"
@@ -10,8 +11,7 @@
 #include "presentation/AssetLoading.h"
 #include "presentation/ScreenModes.h"
 #include "presentation/TextSprites.h"
-#include "shell/GameState.h"
-#include "shell/Shutdown.h"
+#include "state/GameState.h"
 
 #include <clocale>
 

@@ -7,8 +7,8 @@
 //   bench_game_pass --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include "game/Board.h"
-#include "shell/GameState.h"
 #include "shell/MainLoop.h"
+#include "state/GameState.h"
 #include "support/GameFixture.h"
 
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 
 #include "i18n/StartLanguage.h"
 #include "presentation/TextSprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 #include "support/SceneHelpers.h"
 
 #include <benchmark/benchmark.h>

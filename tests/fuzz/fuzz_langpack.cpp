@@ -4,7 +4,7 @@
 // temporary file may outlive the operation that made it.
 
 #include "i18n/LanguagePack.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 #include "support/FakePlatform.h"
 
 #include <cstdint>

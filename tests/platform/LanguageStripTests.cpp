@@ -2,7 +2,7 @@
 
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 // A game folder and a home folder in a fresh temporary directory, packs that
 // the fake can read, and the game started on the fake platform.
 
-#include "shell/GameState.h"
+#include "state/GameState.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The fixed order of the languages: 65599 hash over UTF-16, 512 buckets.
 
-#include "i18n/LanguageTable.h"
+#include "state/LanguageTable.h"
 
 #include <gtest/gtest.h>
 

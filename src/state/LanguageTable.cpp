@@ -1,4 +1,4 @@
-#include "i18n/LanguageTable.h"
+#include "state/LanguageTable.h"
 
 #include <string_view>
 

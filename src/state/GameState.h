@@ -3,11 +3,11 @@
 // instance; every test makes a fresh one. Members are named as the game's
 // vocabulary names them.
 
-#include "game/Board.h"
-#include "game/Snow.h"
-#include "i18n/LanguageTable.h"
-#include "presentation/Buttons.h"
-#include "shell/KeyboardFocus.h"
+#include "state/BoardCells.h"
+#include "state/Buttons.h"
+#include "state/Focus.h"
+#include "state/LanguageTable.h"
+#include "state/Snowflake.h"
 
 #include <cstdint>
 #include <cstdio>

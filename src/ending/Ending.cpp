@@ -1,0 +1,36 @@
+#include "ending/Ending.h"
+
+#include "config/Log.h"
+#include "i18n/Catalogue.h"
+#include "platform/Platform.h"
+#include "state/GameState.h"
+
+#include <cstdlib>
+
+namespace glimmer {
+
+void FatalError(GameState& g, const std::string& text)
+{
+    g.P.message_box("Glimmerdeck::" + TextOf(g, "tErrorERROR"), text);
+    EndProgram(g);
+}
+
+void AssetFailure(GameState& g, const std::string& name)
+{
+    LogOutcome(g, "Load asset (" + name + "):", false);
+    g.P.screen_close();
+    if (g.GameScreen == 1 || g.GameScreen == 2) {
+        g.P.window_close();
+    }
+    FatalError(g, TextOf(g, "tErrorASSET"));
+}
+
+void EndProgram(GameState& g)
+{
+    CloseLog(g);
+    g.P.platform_release();
+    g.P.end_process(0);
+    std::abort(); // a platform whose end returns must not run on
+}
+
+} // namespace glimmer
