@@ -12,10 +12,10 @@ const std::string& TextOf(const GameState& g, const std::string& key)
     return found == g.TextCatalogue.end() ? empty : found->second;
 }
 
-const std::string& TextOf(const GameState& g, const std::string& key, const std::string& english)
+std::string TextOf(const GameState& g, const std::string& key, const std::string& english)
 {
-    const auto found = g.TextCatalogue.find(key);
-    return found == g.TextCatalogue.end() ? english : found->second;
+    const std::string& text = TextOf(g, key);
+    return text.empty() ? english : text;
 }
 
 std::int64_t IndexOfLanguage(GameState& g, const std::string& code)

@@ -4,17 +4,6 @@
 
 namespace glimmer {
 
-namespace {
-
-// A credited line in the current language, or in English when the language file lacks it.
-std::string CreditOf(const GameState& g, const char* key, const char* english)
-{
-    std::string text = TextOf(g, key);
-    return text.empty() ? english : text;
-}
-
-} // namespace
-
 std::vector<CreditsLine> CreditsLines(const GameState& g)
 {
     return {
@@ -26,13 +15,13 @@ std::vector<CreditsLine> CreditsLines(const GameState& g)
         {112, "Harrowlight Ltd."},
         {132, "quillfen.example/glimmerdeck"},
         {163, TextOf(g, "tCreditsSANTAHAND"), true},
-        {179, CreditOf(g, "tCreditsDRAWNBY", "Drawn with cairo and pango by the Glimmerdeck team, quillfen.example")},
+        {179, TextOf(g, "tCreditsDRAWNBY", "Drawn with cairo and pango by the Glimmerdeck team, quillfen.example")},
         {198, TextOf(g, "tCreditsZELKTREE"), true},
-        {214, CreditOf(g, "tCreditsFONTBY", "Lato by \u0141ukasz Dziedzic (SIL Open Font License 1.1)")},
+        {214, TextOf(g, "tCreditsFONTBY", "Lato by \u0141ukasz Dziedzic (SIL Open Font License 1.1)")},
         {233, TextOf(g, "tCreditsMUSIC"), true},
-        {249, CreditOf(g, "tCreditsMUSICBY", "A traditional carol, arranged and synthesized by the Glimmerdeck team")},
+        {249, TextOf(g, "tCreditsMUSICBY", "A traditional carol, arranged and synthesized by the Glimmerdeck team")},
         {268, TextOf(g, "tCreditsCARDSGFX"), true},
-        {284, CreditOf(g, "tCreditsEMOJIBY", "Noto Color Emoji by Google (SIL Open Font License 1.1) on our own card faces")},
+        {284, TextOf(g, "tCreditsEMOJIBY", "Noto Color Emoji by Google (SIL Open Font License 1.1) on our own card faces")},
     };
 }
 

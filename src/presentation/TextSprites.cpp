@@ -149,12 +149,10 @@ void SettingsBody(GameState& g)
     p.text_move_to(0, 50);
     p.text_draw(TextOf(g, "tMenuMUSIC"));
     // The display rows, each label on its row's line like the two above.
-    static const std::string display = "Display";
-    static const std::string windowSize = "Window size";
     p.text_move_to(0, static_cast<double>(DisplayRowY - SettingsBodyY));
-    p.text_draw(TextOf(g, "tMenuDISPLAY", display));
+    p.text_draw(TextOf(g, "tMenuDISPLAY", "Display"));
     p.text_move_to(0, static_cast<double>(SizeRowY - SettingsBodyY));
-    p.text_draw(TextOf(g, "tMenuWINDOWSIZE", windowSize));
+    p.text_draw(TextOf(g, "tMenuWINDOWSIZE", "Window size"));
     p.text_end();
     if (!p.sprite_create(SpriteSettingsBody, 530, 320, false)) {
         p.image_free(image);

@@ -4,8 +4,6 @@
 // the scene's own click handler. The focus is drawn as a ring from the first
 // arrow key on, until the pointer moves.
 
-#include "state/Focus.h"
-
 namespace glimmer {
 
 struct GameState;

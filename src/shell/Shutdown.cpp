@@ -2,6 +2,7 @@
 
 #include "audio/Music.h"
 #include "config/Preferences.h"
+#include "ending/Ending.h"
 #include "state/GameState.h"
 
 namespace glimmer {

@@ -1,8 +1,6 @@
 #pragma once
 // The orderly quit; the fatal errors and the common end are in ending/.
 
-#include "ending/Ending.h"
-
 namespace glimmer {
 
 struct GameState;

@@ -166,29 +166,32 @@ protected:
     }
 };
 
+// The pass of the request runs to its end (its "m" key is read), then the quit
+// writes the preferences anew.
 TEST_P(WayOutTest, TheWindowManagersCloseRequestQuitsAndSaves)
 {
     StartToLoop();
     SkipToMenu();
-    ASSERT_FALSE(std::filesystem::exists(PrefsPath()) && GetParam());
+    std::filesystem::remove(PrefsPath());
     fake_.Events.push_back(EventClose);
+    fake_.ReleaseKey('m');
     Pass();
     EXPECT_EQ(g_->QuitRequested, 1);
     EXPECT_TRUE(Quit());
-    EXPECT_TRUE(std::filesystem::exists(PrefsPath()));
+    EXPECT_NE(ReadFile(PrefsPath()).find("Music = 0\n"), std::string::npos);
 }
 
 TEST_P(WayOutTest, ATerminationSignalEndsThePassThenQuitsAndSaves)
 {
     StartToLoop();
     SkipToMenu();
-    const int flips = fake_.Flips;
+    std::filesystem::remove(PrefsPath());
     fake_.Terminated = true;
+    fake_.ReleaseKey('m');
     Pass();
     EXPECT_EQ(g_->QuitRequested, 1);
-    EXPECT_GT(fake_.Flips, flips) << "the pass runs to its end";
     EXPECT_TRUE(Quit());
-    EXPECT_TRUE(std::filesystem::exists(PrefsPath()));
+    EXPECT_NE(ReadFile(PrefsPath()).find("Music = 0\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, WayOutTest, ::testing::Values(true, false),

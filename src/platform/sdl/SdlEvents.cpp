@@ -95,8 +95,10 @@ void SdlEvents::Sort(const SDL_Event& event)
     case SDL_KEYUP:
         // A new window has no keyboard focus for SDL until a later pump: its
         // keys then come without a window, and they are still ours.
-        if ((event.key.windowID == WindowId || event.key.windowID == 0) && GameKey(event.key.keysym.sym) != 0)
-            PendingReleases.insert(GameKey(event.key.keysym.sym));
+        if (event.key.windowID == WindowId || event.key.windowID == 0) {
+            if (const int key = GameKey(event.key.keysym.sym); key != 0)
+                PendingReleases.insert(key);
+        }
         break;
     default:
         break;

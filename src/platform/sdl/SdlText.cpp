@@ -175,10 +175,10 @@ PangoLayout* SdlText::NewLayout(cairo_t* context, const std::string& text) const
     return layout;
 }
 
-void SdlText::Paint(PangoLayout* layout)
+void SdlText::Paint(PangoLayout* layout, double down)
 {
     cairo_set_source_rgba(Context, Red, Green, Blue, Alpha);
-    cairo_move_to(Context, X, Y);
+    cairo_move_to(Context, X, Y + down);
     pango_cairo_show_layout(Context, layout);
 }
 
@@ -193,9 +193,7 @@ void SdlText::Draw(const std::string& text)
     PangoRectangle logical{};
     pango_layout_get_extents(layout, &ink, &logical);
     const double rise = std::max(0, logical.y - ink.y) / static_cast<double>(PANGO_SCALE);
-    Y += rise;
-    Paint(layout);
-    Y -= rise;
+    Paint(layout, rise);
     g_object_unref(layout);
 }
 
@@ -214,7 +212,7 @@ void SdlText::Paragraph(const std::string& text, std::int64_t width, std::int64_
     cairo_save(Context);
     cairo_rectangle(Context, X, Y, static_cast<double>(width), static_cast<double>(height));
     cairo_clip(Context);
-    Paint(layout);
+    Paint(layout, 0.0);
     cairo_restore(Context);
     g_object_unref(layout);
 }

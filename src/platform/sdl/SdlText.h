@@ -41,7 +41,8 @@ public:
 private:
     PangoLayout* NewLayout(cairo_t* context, const std::string& text) const;
     cairo_t* MeasuringContext();
-    void Paint(PangoLayout* layout);
+    // Shows the layout at the pen, moved down by down pixels.
+    void Paint(PangoLayout* layout, double down);
 
     // Points become pixels at the resolution the art was made for, whatever
     // the monitor reports: every picture and text box has a fixed pixel size.
