@@ -66,6 +66,8 @@ TexturePtr SdlSprites::MakeTexture(const SDL_Surface* pixels)
 {
     if (Renderer == nullptr)
         return nullptr;
+    if (const std::optional<SDL_Color> colour = SingleColour(pixels))
+        return std::make_shared<SpriteTexture>(*colour, pixels->w, pixels->h, OpaqueBand(pixels));
     SDL_Texture* texture =
         SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (texture == nullptr)
@@ -107,9 +109,16 @@ SDL_Surface* SdlSprites::PixelsOf(Sprite& sprite)
         return sprite.Pixels.get();
     SpriteTexture& picture = *sprite.Picture;
     SurfacePtr pixels = NewSurface(picture.TextureWidth(), picture.TextureHeight());
+    if (!pixels)
+        return nullptr;
+    if (const std::optional<SDL_Color>& colour = picture.SingleColour()) {
+        SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, colour->r, colour->g, colour->b, colour->a));
+        sprite.Pixels = std::move(pixels);
+        return sprite.Pixels.get();
+    }
     const std::unique_ptr<SDL_Texture, TextureDeleter> scratch(SDL_CreateTexture(
         Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture.TextureWidth(), picture.TextureHeight()));
-    if (!pixels || !scratch)
+    if (!scratch)
         return nullptr;
     // Copied unblended and unfiltered, the texture lands in the scratch target as it is.
     SDL_SetRenderTarget(Renderer, scratch.get());

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -82,6 +83,21 @@ std::pair<int, int> LongestRun(const std::vector<bool>& flags)
 }
 
 } // namespace
+
+std::optional<SDL_Color> SingleColour(const SDL_Surface* surface)
+{
+    if (surface->w <= 0 || surface->h <= 0)
+        return std::nullopt;
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = first + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, row += 4) {
+            if (std::memcmp(row, first, 4) != 0)
+                return std::nullopt;
+        }
+    }
+    return SDL_Color{first[0], first[1], first[2], first[3]};
+}
 
 Box OpaqueBand(const SDL_Surface* surface)
 {

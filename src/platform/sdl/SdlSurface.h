@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace glimmer {
 
@@ -34,6 +35,9 @@ Colour PixelAt(const SDL_Surface* surface, int x, int y);
 // fully opaque, whichever is larger; empty when there is none. A card with
 // rounded corners gets nearly all of itself this way, cheaply.
 Box OpaqueBand(const SDL_Surface* surface);
+
+// The colour of every pixel, when they are all alike.
+std::optional<SDL_Color> SingleColour(const SDL_Surface* surface);
 
 // Pixels whose colour equals the key (alpha ignored) get alpha 0, all others 255.
 void ApplyKeyColour(SDL_Surface* surface, Colour key);
