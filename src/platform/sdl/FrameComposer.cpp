@@ -78,6 +78,19 @@ bool PlainCopy(const DrawCommand& command)
            command.Source.h == command.Target.h && command.Picture->Get() != nullptr;
 }
 
+// One opaque picture over the whole screen with little over it (a splash)
+// costs the same drawn straight onto the back buffer as copied from a kept
+// picture, and then needs no screen-sized texture at all.
+bool DrawnStraight(const std::vector<DrawCommand>& draws, const Box& screen)
+{
+    if (draws.empty() || Intersection(Cover(draws.front()), screen) != screen)
+        return false;
+    std::int64_t over = 0;
+    for (std::size_t i = 1; i < draws.size(); ++i)
+        over += Intersection(Footprint(draws[i]), screen).Area();
+    return over * 16 <= screen.Area();
+}
+
 } // namespace
 
 bool DrawCommand::operator==(const DrawCommand& other) const
@@ -88,6 +101,7 @@ bool DrawCommand::operator==(const DrawCommand& other) const
 void FrameComposer::SetRenderer(SDL_Renderer* renderer)
 {
     Pending.clear();
+    Straight.clear();
     Frame = Canvas{};
     Layer = Canvas{};
     LayerShown = false;
@@ -177,15 +191,22 @@ bool FrameComposer::Update(bool frameEnds)
         return true; // nothing drawn yet: the last picture stands
     // The frame's draws become the ones the next frame is compared with;
     // mid-frame the list goes on growing, so it is copied.
-    std::vector<DrawCommand> draws = frameEnds ? std::move(Pending) : Pending;
+    // A frame drawn straight left no picture: a grab before any draw gets its draws.
+    std::vector<DrawCommand> draws = Pending.empty() ? Straight : frameEnds ? std::move(Pending) : Pending;
     const std::size_t overlay = OverlayStart(draws, Screen);
-    if (overlay > 0 && MakeCanvas(Layer)) {
-        if (!LayerShown) {
-            // The last frame showed nearly what now lies under the overlay.
+    if (overlay > 0 && !LayerShown) {
+        // The last frame showed nearly what now lies under the overlay. The
+        // old draws it held go before a new picture is made for the frame.
+        std::swap(Frame, Layer);
+        Frame.Drawn = false;
+        LayerShown = true;
+        Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)), {});
+        if (!MakeCanvas(Frame)) {
             std::swap(Frame, Layer);
-            Frame.Drawn = false;
-            LayerShown = true;
+            LayerShown = false;
         }
+    }
+    if (overlay > 0 && LayerShown) {
         const std::vector<Box> under =
             Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
                   {});
@@ -336,15 +357,27 @@ void FrameComposer::Show()
 {
     if (Renderer == nullptr)
         return;
-    if (Update(true)) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(Renderer, &width, &height);
+    const Box screen{0, 0, width, height};
+    // A frame without draws shows the last one again.
+    if (Pending.empty())
+        Pending = Straight;
+    if (DrawnStraight(Pending, screen)) {
+        // The kept pictures go; the next frame that needs one starts it whole.
+        Frame = Canvas{};
+        Layer = Canvas{};
+        LayerShown = false;
+        Paint(nullptr, Pending, {screen});
+        Straight = std::move(Pending);
+    } else if (Update(true)) {
+        Straight.clear();
         SDL_RenderCopy(Renderer, Frame.Picture->Get(), nullptr, nullptr);
     } else {
         // No texture to keep the picture in: the frame is drawn whole, straight
         // onto the back buffer.
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(Renderer, &width, &height);
-        Paint(nullptr, Pending, {Box{0, 0, width, height}});
+        Paint(nullptr, Pending, {screen});
     }
     Pending.clear();
 }

@@ -45,7 +45,8 @@ public:
     bool Compose();
     // Composes, copies the frame onto the back buffer and starts the next
     // frame's list. A frame without draws shows the last picture again. A
-    // renderer that cannot give a texture to draw into gets every frame whole.
+    // renderer that cannot give a texture to draw into gets every frame whole,
+    // and so does a frame that is one opaque picture with little over it.
     void Show();
     // Reads a rectangle of the composed frame as RGBA32.
     bool Read(const SDL_Rect& area, void* pixels, int pitch);
@@ -81,6 +82,8 @@ private:
     Canvas Layer;
     bool LayerShown = false;
     std::vector<DrawCommand> Pending; // this frame's draws so far
+    // The last frame's draws, when it was drawn straight onto the back buffer.
+    std::vector<DrawCommand> Straight;
     std::vector<SDL_Vertex> Vertices;
     std::vector<int> Indices;
 };

@@ -384,6 +384,13 @@ void SdlSprites::EndDrawing()
     Commit(*sprite, false);
 }
 
+void SdlSprites::Free(int number)
+{
+    Sprites.erase(number);
+    if (DrawingOn == number)
+        DrawingOn = -1;
+}
+
 void SdlSprites::FreeAll()
 {
     Sprites.clear();

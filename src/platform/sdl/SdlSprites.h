@@ -39,6 +39,8 @@ public:
     void EndDrawing();
     // Puts this frame's draws on the back buffer, ready to be presented.
     void FinishFrame() { Frame.Show(); }
+    // A draw already recorded keeps the texture until its frame is shown.
+    void Free(int number);
     void FreeAll();
 
 private:
