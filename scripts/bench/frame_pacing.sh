@@ -69,9 +69,11 @@ session_round() {
     fail "the game did not start"
   window=$(xd_find_window 30) || fail "no game window"
   [ -n "${SESSION_SHOTS:-}" ] && mkdir -p "$SESSION_SHOTS/$round"
-  SESSION_SHOTS=${SESSION_SHOTS:+$SESSION_SHOTS/$round} \
+  SESSION_SHOTS=${SESSION_SHOTS:+$SESSION_SHOTS/$round} SESSION_GAME_PID=$XD_GAME_PID \
     python3 "$BENCH_DIR/session_driver.py" "$window" "$BENCH_PRESENTS" "$marks" 1920 1080 ||
-    fail "the session did not run to its end (seed $SESSION_SEED, marks $marks)"
+    fail "the session did not run to its end (seed $SESSION_SEED; the game $(bench_alive && echo runs || echo ended);" \
+      "last marks: $(grep -v '^shot\|^input' "$marks" | tail -n 2 | paste -sd' ')" \
+      "last input: $(grep '^input' "$marks" | tail -n 1))"
   bench_alive || fail "the game ended during the session"
   game_peak=$(peak_kib "$XD_GAME_PID")
   game_log=$BENCH_PRESENTS

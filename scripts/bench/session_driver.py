@@ -9,7 +9,7 @@ nanoseconds like the present log.
   session_driver.py WINDOW PRESENT_LOG MARKS [WIDTH HEIGHT]
 
 Segments, in order: deal (New Game from the menu), toggles (TOGGLES round
-trips board -> menu by Escape, menu -> board by Continue), language (settings,
+trips board -> menu by the right button, menu -> board by Continue), language (settings,
 the next language, OK), play (every pair but the last, not timed for the
 report's verdict), welldone (the last pair's second card, its fade, the
 well-done fade), menus (the well-done picture left by a click, then
@@ -32,9 +32,10 @@ SETTLE_FRAMES = int(os.environ.get('SETTLE_FRAMES', '8'))
 SHOTS_DIR = os.environ.get('SESSION_SHOTS', '')  # keeps a few grabs for a look
 TIMEOUT = float(os.environ.get('SESSION_STEP_TIMEOUT', '30'))
 
-# Sizes of the pictures the layout depends on (menu.png, pointer.png).
+GAME_PID = int(os.environ.get('SESSION_GAME_PID', '0'))  # to tell a game that ended from one that stalls
+
+# Size of the menu panel's picture (menu.png), which every dialog is placed from.
 PANEL_W, PANEL_H = 678, 640
-POINTER = 32
 
 
 def now():
@@ -174,11 +175,25 @@ class Presents:
         """Waits until FRAMES more presents are logged."""
         target = self.update() + frames
         deadline = time.monotonic() + seconds
+        polls = 0
         while self.update() < target:
             if time.monotonic() > deadline:
                 raise SessionError('the game presented %d of %d frames in %.0f s'
                                    % (frames - (target - self.count), frames, seconds))
-            time.sleep(0.004)
+            polls += 1
+            if polls % 64 == 0 and not game_running():
+                raise SessionError('the game has ended')
+            time.sleep(0.008)
+
+
+def game_running():
+    if not GAME_PID:
+        return True
+    try:
+        with open('/proc/%d/stat' % GAME_PID) as stat:
+            return stat.read().rsplit(')', 1)[1].split()[0] not in ('Z', 'X')
+    except OSError:
+        return False
 
 
 # --- The session ---------------------------------------------------------------------------
@@ -216,6 +231,11 @@ class Session:
         """A left click at an absolute place. PAUSED: the game's full-screen
         handler of this scene sleeps 100 ms in the pass that takes the press."""
         self.xdotool('paused' if paused else 'plain', what, 'mousemove', x, y, 'click', 1)
+
+    def leave_board(self):
+        """The right button leaves the board for the menu, and does nothing in
+        the menu, where Escape would end the game."""
+        self.xdotool('plain', 'right-click', 'mousemove', *self.park, 'click', 3)
 
     def key(self, name):
         self.xdotool('plain', name, 'key', name)
@@ -384,14 +404,14 @@ class Session:
     def toggles(self):
         self.mark('segment toggles begin')
         for _ in range(TOGGLES):
-            self.key('Escape')
+            self.leave_board()
             self.reach('menu', unlike=('menu-new',))
             self.click('Continue', self.w // 2, self.my + 270)
             self.until('board after Continue', self.all_backs)
         self.mark('segment toggles end')
 
     def language(self):
-        self.key('Escape')
+        self.leave_board()
         self.reach('menu')
         self.mark('segment language begin')
         self.click('Settings', self.w // 2, self.my + 350)

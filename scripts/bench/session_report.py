@@ -155,7 +155,7 @@ def session(log, marks_path, label):
     for i in late[:12]:
         a, b = intervals[i]
         name = next((s for s in known if segments[s][0] <= b <= segments[s][1]), None)
-        into = '%-9s %6.2f s into it' % (name, (b - segments[name][0]) / 1e9) if name else '%-23s' % 'between segments'
+        into = '%-9s %6.2f s into it' % (name, (b - segments[name][0]) / 1e9) if name else 'between segments'
         before = [c for c in clicks if c[2] <= b and c[0] != 'move']
         after = ', presented %.0f ms after %s' % ((b - before[-1][2]) / 1e6, before[-1][3]) if before else ''
         print('  %6.1f ms  %s%s' % (ms[i], into, after))
