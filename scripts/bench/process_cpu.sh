@@ -89,8 +89,8 @@ echo "game+Xvfb/minimal+Xvfb, window:       $(ratio "$(awk '$1 == "game-window" 
   "$(awk '$1 == "minimal-window" {print $2 + $3}' "$RESULTS" | median)")"
 echo "game+Xvfb/minimal+Xvfb, full:         $(ratio "$(awk '$1 == "game-full" {print $2 + $3}' "$RESULTS" | median)" \
   "$(awk '$1 == "minimal-full" {print $2 + $3}' "$RESULTS" | median)")"
-for size in window full; do
-  shares=$(memory_shares "game-$size" "minimal-$size" | paste -sd' ')
-  printf 'own memory share, %-6s        %s MiB (rounds: %s; target at most 64)\n' "$size:" \
-    "$(memory_shares "game-$size" "minimal-$size" | median)" "$shares"
+for size in "window 1280x720" "full 1920x1080"; do
+  printf 'own memory share, %-16s   %s MiB (rounds: %s; target at most 64)\n' "$size:" \
+    "$(memory_shares "game-${size% *}" "minimal-${size% *}" | median)" \
+    "$(memory_shares "game-${size% *}" "minimal-${size% *}" | paste -sd' ')"
 done

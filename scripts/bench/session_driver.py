@@ -17,7 +17,8 @@ MENU_ROUNDS rounds menu -> settings -> CANCEL -> credits -> OK).
 
 Inside a timed step the driver lets SETTLE_FRAMES presents pass after the
 action before it grabs the screen, so the frames the action causes are drawn
-undisturbed; the report leaves out the intervals that overlap a grab.
+undisturbed; the report leaves out the intervals that overlap a grab or the
+reading of one (each is marked "shot").
 """
 
 import ctypes
@@ -261,7 +262,10 @@ class Session:
             self.presents.wait(2)
         deadline = time.monotonic() + seconds
         while True:
+            # The reading of a grab takes CPU from the game too: left out with the grab.
+            begin = now()
             result = test()
+            self.marks.write('shot %d %d\n' % (begin, now()))
             if result:
                 return result
             if time.monotonic() > deadline:

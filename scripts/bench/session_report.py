@@ -8,7 +8,7 @@ present log of present_shim.c and the marks of session_driver.py; or, with
 
 An interval is the time between two presents (monotonic, after each
 present), and belongs to the segment in which its second present falls.
-Left out: intervals that overlap one of the driver's screen grabs. Told
+Left out: intervals that overlap a screen grab of the driver or its reading. Told
 apart: the interval of a click the game's full-screen handler pauses on (it
 sleeps 100 ms in the pass that takes the press), the longest interval
 beginning by 150 ms after such a click, when it is 100 ms or longer.
