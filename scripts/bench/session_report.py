@@ -141,7 +141,7 @@ def session(log, marks_path, label):
     whole_ms, whole_kinds, whole = pick(first, last)
     table_row('whole session', whole_ms, whole_kinds)
     timed = [i for s in known if s != 'play' for i in pick(*segments[s])[2]]
-    table_row('whole session less play', [ms[i] for i in timed], [kinds[i] for i in timed])
+    table_row('timed segments (all but play)', [ms[i] for i in timed], [kinds[i] for i in timed])
     for name in known:
         seg_ms, seg_kinds, _ = pick(*segments[name])
         table_row('  ' + TITLES.get(name, name), seg_ms, seg_kinds)
