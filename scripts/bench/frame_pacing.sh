@@ -64,7 +64,8 @@ steady() {
 # One round of the scripted session, then the minimal program for as long.
 session_round() {
   local round=$1 marks="$BENCH_WORK/session-marks-$1.txt" window game_log game_peak span minimal_peak
-  local started=$SECONDS
+  local started=$SECONDS load
+  load=$(cut -d' ' -f1-3 /proc/loadavg) # before the round adds its own
   GLIMMERDECK_SEED=$SESSION_SEED bench_start_game '[Settings]\nLanguage = en_GB\nMusic = 1\nGameScreen = 0\n' ||
     fail "the game did not start"
   window=$(xd_find_window 30) || fail "no game window"
@@ -78,7 +79,7 @@ session_round() {
   game_peak=$(peak_kib "$XD_GAME_PID")
   game_log=$BENCH_PRESENTS
   bench_stop
-  echo "# session round $round, load average $(cut -d' ' -f1-3 /proc/loadavg), $((SECONDS - started)) s with start-up"
+  echo "# session round $round, load average before it $load, $((SECONDS - started)) s with start-up"
   python3 "$BENCH_DIR/session_report.py" "$game_log" "$marks" "game full 1920x1080" || fail "no session report"
   span=$(awk '$1 == "segment" {t[++n] = $4} END {printf "%d", (t[n] - t[1]) / 1e9 + 0.5}' "$marks")
   bench_start_minimal 1920 1080 full || fail "the minimal program did not start"
