@@ -44,6 +44,12 @@ void FakePlatform::platform_init()
     Record("platform_init");
 }
 
+void FakePlatform::decode_ahead(const std::string& packPath, const std::vector<std::string>& names)
+{
+    Record("decode_ahead(" + packPath + ")");
+    AheadNames = names;
+}
+
 bool FakePlatform::sprite_init()
 {
     Record("sprite_init");
@@ -458,12 +464,14 @@ double FakePlatform::text_width(const std::string& text)
 
 std::int64_t FakePlatform::pack_open(const std::string& path, PackKind kind)
 {
+    OpenedPacks.push_back(path);
     return Fails("pack_open") ? 0 : packs_.Open(path, kind);
 }
 
 std::int64_t FakePlatform::pack_unpack_to_memory(std::int64_t pack, std::uint8_t* buffer, std::int64_t capacity,
                                                  const std::string& name)
 {
+    UnpackedNames.push_back(name);
     return packs_.UnpackToMemory(pack, buffer, capacity, name);
 }
 

@@ -64,6 +64,11 @@ public:
 
     // --- Record ------------------------------------------------------------
     std::vector<std::string> Calls;
+    // The entries named by decode_ahead; every pack opened and every entry
+    // unpacked to memory, in order.
+    std::vector<std::string> AheadNames;
+    std::vector<std::string> OpenedPacks;
+    std::vector<std::string> UnpackedNames;
     std::vector<std::vector<DrawCall>> Frames{{}};
     std::vector<int> Sleeps;
     int Flips = 0;
@@ -97,6 +102,7 @@ public:
 
     // --- Platform ----------------------------------------------------------
     void platform_init() override;
+    void decode_ahead(const std::string& packPath, const std::vector<std::string>& names) override;
     bool sprite_init() override;
     bool keyboard_init() override;
     bool mouse_init() override;

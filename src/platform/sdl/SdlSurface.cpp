@@ -21,7 +21,35 @@ SurfacePtr NewSurface(std::int64_t width, std::int64_t height)
     return surface;
 }
 
+namespace {
+
+PicturesAhead* Ahead = nullptr;
+
+} // namespace
+
+void SetPicturesAhead(PicturesAhead* source)
+{
+    Ahead = source;
+}
+
+PicturesAhead* CurrentPicturesAhead()
+{
+    return Ahead;
+}
+
 SurfacePtr DecodePicture(const std::uint8_t* bytes, std::size_t size, bool* hasAlpha)
+{
+    if (Ahead != nullptr) {
+        if (std::optional<DecodedPicture> decoded = Ahead->Take(bytes, size)) {
+            if (hasAlpha != nullptr)
+                *hasAlpha = decoded->HasAlpha;
+            return std::move(decoded->Pixels);
+        }
+    }
+    return DecodePictureNow(bytes, size, hasAlpha);
+}
+
+SurfacePtr DecodePictureNow(const std::uint8_t* bytes, std::size_t size, bool* hasAlpha)
 {
     if (bytes == nullptr || size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return nullptr;
