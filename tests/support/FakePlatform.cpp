@@ -464,14 +464,17 @@ double FakePlatform::text_width(const std::string& text)
 
 std::int64_t FakePlatform::pack_open(const std::string& path, PackKind kind)
 {
-    OpenedPacks.push_back(path);
-    return Fails("pack_open") ? 0 : packs_.Open(path, kind);
+    const std::int64_t pack = Fails("pack_open") ? 0 : packs_.Open(path, kind);
+    if (pack != 0) {
+        packPaths_[pack] = path;
+    }
+    return pack;
 }
 
 std::int64_t FakePlatform::pack_unpack_to_memory(std::int64_t pack, std::uint8_t* buffer, std::int64_t capacity,
                                                  const std::string& name)
 {
-    UnpackedNames.push_back(name);
+    UnpackedEntries.emplace_back(packPaths_[pack], name);
     return packs_.UnpackToMemory(pack, buffer, capacity, name);
 }
 
