@@ -2,8 +2,12 @@
 
 #include "presentation/BlockPack.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace glimmer {
 
@@ -66,8 +70,15 @@ DecodeAhead::~DecodeAhead()
         Songs.join();
 }
 
+static void Nice(const char* var)
+{
+    if (const char* v = std::getenv(var))
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::atoi(v));
+}
+
 void DecodeAhead::UnpackAndDecodePictures(const std::string& packPath)
 {
+    Nice("AHEAD_NICE_PICTURES");
     // A pack of its own: the game's handle is the game's, on the game's thread.
     std::optional<BlockPack> pack = BlockPack::OpenFile(packPath);
     for (std::size_t i = 0; i < Entries.size(); ++i) {
@@ -112,6 +123,7 @@ void DecodeAhead::UnpackAndDecodePictures(const std::string& packPath)
 
 void DecodeAhead::DecodeSongs()
 {
+    Nice("AHEAD_NICE_SONG");
     for (std::size_t next = 0;; ++next) {
         SongWork work;
         {
@@ -131,15 +143,19 @@ void DecodeAhead::DecodeSongs()
 DecodeAhead::Entry* DecodeAhead::Find(std::unique_lock<std::mutex>& hold, const std::uint8_t* bytes,
                                       std::size_t size)
 {
-    // Unpacking the whole list takes a few milliseconds.
-    Changed.wait(hold, [this] { return UnpackedCount == Entries.size() || Stopping; });
-    for (std::size_t i = 0; i < UnpackedCount; ++i) {
-        Entry& entry = Entries[i];
-        if (entry.Step != Stage::Taken && entry.Bytes && entry.Bytes->size() == size &&
-            std::memcmp(entry.Bytes->data(), bytes, size) == 0)
-            return &entry;
+    // Entries are unpacked in the order named, which is the order asked for:
+    // the one sought is usually among the first unpacked.
+    for (std::size_t looked = 0;;) {
+        for (; looked < UnpackedCount; ++looked) {
+            Entry& entry = Entries[looked];
+            if (entry.Step != Stage::Taken && entry.Bytes && entry.Bytes->size() == size &&
+                std::memcmp(entry.Bytes->data(), bytes, size) == 0)
+                return &entry;
+        }
+        if (UnpackedCount == Entries.size() || Stopping)
+            return nullptr;
+        Changed.wait(hold, [this, looked] { return UnpackedCount > looked || Stopping; });
     }
-    return nullptr;
 }
 
 std::shared_ptr<DecodedSong> DecodeAhead::TakeSong(const std::uint8_t* bytes, std::size_t size)

@@ -1,5 +1,7 @@
 #include "platform/sdl/DecodedSong.h"
 
+#include "platform/sdl/LargeMemory.h"
+
 // Its static stdio callbacks are not used here.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -10,8 +12,6 @@
 #include <cstring>
 #include <limits>
 #include <utility>
-
-#include <sys/mman.h>
 
 namespace glimmer {
 
@@ -61,15 +61,9 @@ long TellMemory(void* source)
 
 } // namespace
 
-SampleBuffer::SampleBuffer(std::size_t bytes)
+SampleBuffer::SampleBuffer(std::size_t bytes) : Bytes(static_cast<std::uint8_t*>(MapLarge(bytes)))
 {
-    if (bytes == 0)
-        return;
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return;
-    Bytes = static_cast<std::uint8_t*>(memory);
-    Length = bytes;
+    Length = Bytes != nullptr ? bytes : 0;
 }
 
 SampleBuffer::SampleBuffer(SampleBuffer&& other) noexcept
@@ -80,8 +74,7 @@ SampleBuffer::SampleBuffer(SampleBuffer&& other) noexcept
 SampleBuffer& SampleBuffer::operator=(SampleBuffer&& other) noexcept
 {
     if (this != &other) {
-        if (Bytes != nullptr)
-            munmap(Bytes, Length);
+        UnmapLarge(Bytes, Length);
         Bytes = std::exchange(other.Bytes, nullptr);
         Length = std::exchange(other.Length, 0);
     }
@@ -90,8 +83,7 @@ SampleBuffer& SampleBuffer::operator=(SampleBuffer&& other) noexcept
 
 SampleBuffer::~SampleBuffer()
 {
-    if (Bytes != nullptr)
-        munmap(Bytes, Length);
+    UnmapLarge(Bytes, Length);
 }
 
 bool SampleBuffer::Resize(std::size_t bytes)
@@ -102,10 +94,10 @@ bool SampleBuffer::Resize(std::size_t bytes)
         *this = SampleBuffer(bytes);
         return bytes == 0 || Bytes != nullptr;
     }
-    void* memory = mremap(Bytes, Length, bytes, MREMAP_MAYMOVE);
-    if (memory == MAP_FAILED)
+    void* moved = RemapLarge(Bytes, Length, bytes);
+    if (moved == nullptr)
         return false;
-    Bytes = static_cast<std::uint8_t*>(memory);
+    Bytes = static_cast<std::uint8_t*>(moved);
     Length = bytes;
     return true;
 }

@@ -18,8 +18,8 @@
 
 namespace glimmer {
 
-// Memory of its own mapping, given back whole when freed, so a song that
-// lives for the whole run leaves no hole in the heap behind it.
+// Memory of its own mapping (see LargeMemory.h), given back whole when
+// freed, so a song that lives for the whole run leaves no hole in the heap.
 class SampleBuffer {
 public:
     SampleBuffer() = default;

@@ -14,11 +14,13 @@
 namespace glimmer {
 
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    // Also gives back the pixels of a large surface made by NewSurface.
+    void operator()(SDL_Surface* surface) const;
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// A new RGBA32 surface of the size, every pixel transparent black; null on failure.
+// A new RGBA32 surface of the size, every pixel transparent black; null on
+// failure. Large ones have their pixels in a mapping of their own.
 SurfacePtr NewSurface(std::int64_t width, std::int64_t height);
 
 // Decodes PNG, JPEG or BMP bytes into an RGBA32 surface; null on failure.
