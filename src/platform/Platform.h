@@ -139,6 +139,8 @@ public:
     virtual bool sprite_from_memory(int number, const std::uint8_t* bytes, std::size_t size,
                                     bool keepAlpha) = 0;
     virtual bool sprite_create(int number, std::int64_t width, std::int64_t height, bool keepAlpha) = 0;
+    // Lets the sprite go; drawing it afterwards draws nothing.
+    virtual void sprite_free(int number) = 0;
     virtual void sprite_clip(int number, std::int64_t x, std::int64_t y, std::int64_t width,
                              std::int64_t height) = 0;
     virtual void sprite_zoom(int number, std::int64_t width, std::int64_t height) = 0;

@@ -93,11 +93,16 @@ bool FitToScreen(GameState& g, int sprite, const std::uint8_t* bytes, std::size_
     }
     p.image_copy_rect(ImageScratch, ImageFitted, plan->CropX, plan->CropY, g.ScreenWidth, g.ScreenHeight);
     p.image_free(ImageScratch);
-    if (p.sprite_create(sprite, g.ScreenWidth, g.ScreenHeight, false) && p.sprite_begin_drawing(sprite)) {
+    const bool drawing = p.sprite_create(sprite, g.ScreenWidth, g.ScreenHeight, false) && p.sprite_begin_drawing(sprite);
+    if (drawing) {
         p.draw_image(ImageFitted, 0, 0);
+    }
+    // Drawn into the sprite, the picture is let go before the sprite's
+    // texture is made: three screen-sized copies at once would be one too many.
+    p.image_free(ImageFitted);
+    if (drawing) {
         p.drawing_end();
     }
-    p.image_free(ImageFitted);
     return true;
 }
 
@@ -167,6 +172,17 @@ void LoadPictures(GameState& g)
         LoadPicture(g, pack, asset);
     }
     g.P.pack_close(pack);
+    g.SplashPicturesHeld = true;
+}
+
+void ReleaseSplashPictures(GameState& g)
+{
+    if (!g.SplashPicturesHeld || g.Scene == SceneStudioLogo || g.Scene == SceneGameLogo) {
+        return;
+    }
+    g.P.sprite_free(SpriteGameLogo);
+    g.P.sprite_free(SpriteStudioLogo);
+    g.SplashPicturesHeld = false;
 }
 
 } // namespace glimmer

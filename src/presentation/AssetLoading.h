@@ -9,5 +9,9 @@ struct GameState;
 void LoadMusic(GameState& g);
 // Every picture under its sprite or image number; a missing one ends the program.
 void LoadPictures(GameState& g);
+// Past the splashes their two screen-sized logos are never drawn again: they
+// are let go. A reopened screen loads them with every picture, and they go
+// again at the next pass.
+void ReleaseSplashPictures(GameState& g);
 
 } // namespace glimmer

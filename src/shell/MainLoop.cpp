@@ -3,6 +3,7 @@
 #include "audio/Music.h"
 #include "game/Turns.h"
 #include "platform/Platform.h"
+#include "presentation/AssetLoading.h"
 #include "presentation/ScreenModes.h"
 #include "presentation/Sprites.h"
 #include "screenshot/Screenshot.h"
@@ -179,6 +180,7 @@ void RunPass(GameState& g)
     AdvanceSplash(g);
     ResolveTurn(g);
     ReadKeys(g);
+    ReleaseSplashPictures(g);
 }
 
 void MainLoop(GameState& g)

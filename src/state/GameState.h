@@ -94,6 +94,8 @@ struct GameState {
     std::int64_t ScreenWidth = 0;
     std::int64_t ScreenHeight = 0;
     bool ScreenOpen = false;
+    // The splash logos are loaded and not yet let go.
+    bool SplashPicturesHeld = false;
     std::vector<std::string> WindowSizes;
 
     // Languages and texts.

@@ -4,7 +4,10 @@
 
 #include "PlatformFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace glimmer::test {
 namespace {
@@ -104,6 +107,82 @@ protected:
                 count += ColourNear(Pixel(a, x, y), Pixel(b, x, y), tolerance) ? 0 : 1;
         return count;
     }
+    // One frame of a player's session: snow and cards as in DrawScene, the
+    // dimming at an intensity (0: none), the panel over it, and a picture
+    // fading in at twice the dimming, as the well-done picture does.
+    struct Step {
+        int Snow = 0;
+        int Dimming = 0;
+        bool Panel = false;
+        int Picture = 0;
+        // The panel is drawn anew before this frame, as a language change does.
+        bool NewPanel = false;
+    };
+
+    // The reference draws the same pixels the long way: the opaque pictures
+    // blended instead of copied, the dimming one row short of the screen so
+    // that nothing is kept under it (that row is left out of comparisons).
+    void DrawStep(const Step& step, bool reference)
+    {
+        if (reference)
+            Platform.sprite_draw_blended(Background, 0, 0, 255);
+        else
+            Platform.sprite_draw(Background, 0, 0);
+        for (int flake = 0; flake < 12; ++flake)
+            Platform.sprite_draw_blended(Flake, 17 + flake * 25, -9 + (flake % 5 + 1) * step.Snow % (Height + 9), 255);
+        for (int card = 0; card < 6; ++card) {
+            Platform.sprite_zoom(Card, 40, 40);
+            Platform.sprite_draw_blended(Card, 20 + card * 50, 90, 255);
+        }
+        if (step.Dimming > 0) {
+            Platform.sprite_zoom(Dimming, Width, reference ? Height - 1 : Height);
+            Platform.sprite_draw_blended(Dimming, 0, 0, step.Dimming);
+        }
+        if (step.Panel) {
+            if (reference)
+                Platform.sprite_draw_blended(Panel, 110, 150, 255);
+            else
+                Platform.sprite_draw(Panel, 110, 150);
+        }
+        if (step.Picture > 0) {
+            Platform.sprite_zoom(Card, 120, 90);
+            Platform.sprite_draw_blended(Card, 100, 60, std::min(255, step.Picture));
+        }
+    }
+
+    // The screen after each step; a reference step follows a frame that
+    // shared nothing with it, so it is drawn whole.
+    std::vector<SDL_Surface*> Play(const std::vector<Step>& steps, bool reference)
+    {
+        std::vector<SDL_Surface*> screens;
+        int panels = 0;
+        for (const Step& step : steps) {
+            if (step.NewPanel) {
+                ++panels;
+                Load(Panel, 100, 60, false, panels % 2 == 1 ? [](int x, int y) { return MakeColour(20 + y, 200, 20 + x, 255); }
+                                                            : [](int x, int y) { return MakeColour(180, 20 + x, 20 + y, 255); });
+            }
+            if (reference) {
+                Platform.sprite_draw(Other, 0, 0);
+                Platform.screen_flip();
+            }
+            DrawStep(step, reference);
+            screens.push_back(ReadScreen(0, 0, Width, Height));
+            Platform.screen_flip();
+        }
+        return screens;
+    }
+
+    // Pixels whose channels differ by more than the tolerance, above the
+    // last row.
+    int DifferencesAboveLastRow(SDL_Surface* a, SDL_Surface* b, int tolerance)
+    {
+        int count = 0;
+        for (int y = 0; y < Height - 1; ++y)
+            for (int x = 0; x < Width; ++x)
+                count += ColourNear(Pixel(a, x, y), Pixel(b, x, y), tolerance) ? 0 : 1;
+        return count;
+    }
 };
 
 TEST_F(FrameTest, TheDimmingSpriteDarkensTheScreenByHalf)
@@ -156,6 +235,102 @@ TEST_F(FrameTest, DrawsAfterAGrabInTheSameFrameStillReachTheScreen)
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(Differences(shown, whole, 1), 0);
+}
+
+TEST_F(FrameTest, FramesUnderAWholeScreenOverlayMatchTheFramesDrawnTheLongWay)
+{
+    MakeScene();
+    std::vector<Step> steps;
+    for (int snow = 0; snow < 3; ++snow)
+        steps.push_back(Step{snow, 0, false, 0, false}); // the board
+    for (int snow = 3; snow < 7; ++snow)
+        steps.push_back(Step{snow, 128, true, 0, false}); // the menu comes, snow falls under it
+    steps.push_back(Step{7, 0, false, 0, false});         // back to the board
+    steps.push_back(Step{8, 0, false, 0, false});
+    steps.push_back(Step{9, 128, true, 0, false});        // the menu again
+    steps.push_back(Step{10, 128, true, 0, true});        // a language change
+    steps.push_back(Step{11, 128, true, 0, false});
+    for (int level = 4; level <= 40; level += 12)
+        steps.push_back(Step{12 + level, level, false, 2 * level, false}); // the well-done fade
+    steps.push_back(Step{60, 128, false, 255, false});
+    steps.push_back(Step{61, 0, false, 0, true}); // a deal: the board alone
+    const std::vector<SDL_Surface*> pieced = Play(steps, false);
+    const std::vector<SDL_Surface*> whole = Play(steps, true);
+    ASSERT_EQ(pieced.size(), steps.size());
+    ASSERT_EQ(whole.size(), steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        ASSERT_NE(pieced[i], nullptr);
+        ASSERT_NE(whole[i], nullptr);
+        EXPECT_EQ(DifferencesAboveLastRow(pieced[i], whole[i], 1), 0) << "step " << i;
+    }
+    // The steps show different pictures: the dimming came, the panel changed.
+    EXPECT_GT(DifferencesAboveLastRow(whole[2], whole[3], 1), Width * Height / 2);
+    EXPECT_GT(DifferencesAboveLastRow(whole[9], whole[10], 1), 1000);
+}
+
+TEST_F(FrameTest, APictureOfOneColourDrawsAsItsTextureWould)
+{
+    Load(Background, Width, Height, false, [](int, int) { return Green; });
+    const auto plain = [](int, int) { return MakeColour(200, 100, 50, 160); };
+    // The same but for its last pixel, so it is kept as a texture.
+    const auto textured = [](int x, int y) { return x == 9 && y == 9 ? MakeColour(0, 0, 255) : MakeColour(200, 100, 50, 160); };
+    Load(Card, 10, 10, true, plain);
+    Load(Panel, 10, 10, true, textured);
+    Platform.sprite_draw(Background, 0, 0);
+    for (const int sprite : {Card, Panel}) {
+        const int x = sprite == Card ? 0 : 100;
+        Platform.sprite_zoom(sprite, 10, 10);
+        Platform.sprite_draw_blended(sprite, x, 0, 200);
+        Platform.sprite_draw(sprite, x + 20, 0);
+        Platform.sprite_zoom(sprite, 60, 40);
+        Platform.sprite_draw_blended(sprite, x, 20, 128);
+        Platform.sprite_draw(sprite, x, 70);
+    }
+    SDL_Surface* screen = ReadScreen(0, 0, Width, Height);
+    ASSERT_NE(screen, nullptr);
+    int compared = 0;
+    for (int y = 0; y < 110; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            // Away from the odd pixel and where the filtering reaches it.
+            const bool nearOddPixel = (x >= 8 && x < 10 && y >= 8 && y < 10) || (x >= 28 && x < 30 && y >= 8 && y < 10) ||
+                                      (x >= 48 && y >= 50 && y < 60) || (x >= 48 && y >= 100);
+            if (nearOddPixel || (x >= 30 && y < 20))
+                continue;
+            ++compared;
+            EXPECT_TRUE(ColourNear(Pixel(screen, x, y), Pixel(screen, x + 100, y), 1)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(compared, 5000);
+    // And the colour is the sprite's: alpha 160 at intensity 128 over the green.
+    EXPECT_TRUE(ColourNear(Pixel(screen, 5, 30), MakeColour(70, 168, 36), 1));
+}
+
+TEST_F(FrameTest, UnblendedPicturesAtTheirOwnSizeLandTexelForTexel)
+{
+    const auto background = [](int x, int y) { return MakeColour(x * 255 / Width, y * 255 / Height, (x + y) % 97 + 20); };
+    const auto panel = [](int x, int y) { return MakeColour(180, 20 + x, 20 + y, 255); };
+    Load(Background, Width, Height, false, background);
+    Load(Panel, 100, 60, false, panel);
+    for (int frame = 0; frame < 3; ++frame) {
+        Platform.sprite_draw(Background, 0, 0);
+        // Partly off the screen at the top left, then at the bottom right.
+        Platform.sprite_draw(Panel, -30 + frame * 7, -10);
+        Platform.sprite_draw(Panel, Width - 40, Height - 25 - frame);
+        Platform.screen_flip();
+    }
+    Platform.sprite_draw(Background, 0, 0);
+    Platform.sprite_draw(Panel, -16, -10);
+    Platform.sprite_draw(Panel, Width - 40, Height - 27);
+    SDL_Surface* screen = ReadScreen(0, 0, Width, Height);
+    ASSERT_NE(screen, nullptr);
+    const std::pair<int, int> places[] = {{0, 0}, {83, 49}, {84, 50}, {200, 10}, {Width - 1, Height - 28},
+                                          {Width - 40, Height - 27}, {Width - 1, Height - 1}, {5, Height - 1}};
+    for (const auto& [x, y] : places) {
+        const bool inFirst = x < 84 && y < 50;
+        const bool inSecond = x >= Width - 40 && y >= Height - 27;
+        const Colour expected = inFirst ? panel(x + 16, y + 10) : inSecond ? panel(x - (Width - 40), y - (Height - 27)) : background(x, y);
+        EXPECT_EQ(Pixel(screen, x, y), expected) << x << "," << y;
+    }
 }
 
 TEST_F(FrameTest, ReplacingDrawsMultiplyColourByAlphaWhereFilteringMixesTexels)

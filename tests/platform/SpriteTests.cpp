@@ -171,6 +171,63 @@ TEST_F(SpriteTest, DrawingOntoASpriteBlendsImagesAndKeysAtTheEnd)
     EXPECT_TRUE(ColourNear(Pixel(screen, 5, 0), MakeColour(0, 0, 255), 0));
 }
 
+// A new sprite holds no pixels while it is one colour; boxes over all of it,
+// re-keying and drawing onto part of it must still give the pixels a full
+// surface would.
+TEST_F(SpriteTest, ASpriteOfOneColourBehavesAsItsPixelsWould)
+{
+    const Colour red = MakeColour(200, 0, 0);
+    const Colour white = MakeColour(255, 255, 255);
+    struct Case {
+        const char* what;
+        bool keepAlpha;
+        Colour whole;       // the box over all of it
+        bool partOfIt;      // then a green box over its left half
+        bool reKeyWithWhite;
+        Colour left;        // on screen, over green... at x 1 and x 6
+        Colour right;
+    };
+    const Colour blue = MakeColour(0, 0, 255);
+    const Case cases[] = {
+        {"one box of a colour", false, red, false, false, red, red},
+        {"black is keyed out at the end", false, Black, false, false, blue, blue},
+        {"black made opaque by keying white", true, Black, false, true, Black, Black},
+        {"a box over part of it after one over all", false, red, true, false, Green, red},
+        {"kept alpha, never drawn on: transparent", true, 0, false, false, blue, blue},
+    };
+    MakeSolidSprite(1, Width, Height, blue);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Platform.sprite_create(20, 8, 2, c.keepAlpha)) << c.what;
+        ASSERT_TRUE(Platform.sprite_begin_drawing(20)) << c.what;
+        if (c.whole != 0)
+            Platform.draw_box(0, 0, 8, 2, c.whole);
+        if (c.partOfIt)
+            Platform.draw_box(0, 0, 4, 2, Green);
+        Platform.drawing_end();
+        if (c.reKeyWithWhite)
+            Platform.sprite_set_key_colour(20, white);
+        Platform.sprite_draw(1, 0, 0);
+        Platform.sprite_draw_blended(20, 0, 0, 255);
+        SDL_Surface* screen = ReadScreen(0, 0, 8, 1);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(ColourNear(Pixel(screen, 1, 0), c.left, 0)) << c.what;
+        EXPECT_TRUE(ColourNear(Pixel(screen, 6, 0), c.right, 0)) << c.what;
+        Platform.screen_flip();
+    }
+    // Saved, it is a whole picture of its colour.
+    ASSERT_TRUE(Platform.sprite_create(21, 5, 3, true));
+    ASSERT_TRUE(Platform.sprite_begin_drawing(21));
+    Platform.draw_box(-2, -2, 10, 10, red);
+    Platform.drawing_end();
+    const std::string path = Temp.File("one-colour.png");
+    ASSERT_TRUE(Platform.sprite_save_png(21, path));
+    SDL_Surface* saved = IMG_Load(path.c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->w, 5);
+    EXPECT_EQ(saved->h, 3);
+    SDL_FreeSurface(saved);
+}
+
 TEST_F(SpriteTest, DamagedPictureIsRefusedAndClosingTheScreenFreesSprites)
 {
     const std::uint8_t junk[] = {0x89, 'P', 'N', 'G', 0, 1, 2, 3, 4, 5};

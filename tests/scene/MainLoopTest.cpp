@@ -38,6 +38,35 @@ TEST_F(MainLoopTest, EachSplashDrawsItsPictureAtTheOrigin)
     EXPECT_EQ(fake_.LastFrame().front(), (DrawCall{"draw", SpriteGameLogo, 0, 0, 255}));
 }
 
+// The logos fill the screen and are drawn only by the splashes: once they
+// are over, whether timed out or skipped, the logos are let go, and the menu
+// draws on without them.
+class SplashLogoTest : public MainLoopTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SplashLogoTest, TheLogosAreLetGoOnceTheSplashesAreOver)
+{
+    StartToLoop();
+    Pass(150);
+    ASSERT_EQ(g_->Scene, SceneGameLogo);
+    EXPECT_GT(fake_.sprite_width(SpriteStudioLogo), 0) << "kept while a splash shows";
+    EXPECT_GT(fake_.sprite_width(SpriteGameLogo), 0);
+    if (GetParam()) {
+        fake_.ReleaseKey(KeyEscape);
+        Pass();
+    } else {
+        Pass(51);
+    }
+    ASSERT_EQ(g_->Scene, SceneMenu);
+    EXPECT_EQ(fake_.sprite_width(SpriteStudioLogo), 0);
+    EXPECT_EQ(fake_.sprite_width(SpriteGameLogo), 0);
+    EXPECT_GT(fake_.sprite_width(SpriteBackground), 0) << "nothing else goes";
+    Pass();
+    ASSERT_FALSE(fake_.LastFrame().empty());
+    EXPECT_EQ(fake_.LastFrame().front().Sprite, SpriteBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimedOutAndSkipped, SplashLogoTest, ::testing::Bool());
+
 class SplashSkipTest : public MainLoopTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SplashSkipTest, KeySkipsEachSplashAndRestartsTheTimer)

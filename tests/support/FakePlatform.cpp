@@ -219,6 +219,11 @@ bool FakePlatform::sprite_create(int number, std::int64_t width, std::int64_t he
     return true;
 }
 
+void FakePlatform::sprite_free(int number)
+{
+    Sprites.erase(number);
+}
+
 void FakePlatform::sprite_clip(int number, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height)
 {
     Sprite* s = Find(number);

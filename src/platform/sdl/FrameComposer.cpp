@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace glimmer {
 
@@ -58,6 +60,37 @@ Box Cover(const DrawCommand& command)
 // it saves.
 constexpr std::size_t MostChanges = 1024;
 
+// Where the overlay starts: the last draw that spans the whole screen without
+// hiding it. 0 when there is none.
+std::size_t OverlayStart(const std::vector<DrawCommand>& draws, const Box& screen)
+{
+    for (std::size_t i = draws.size(); i-- > 1;) {
+        if (Intersection(Footprint(draws[i]), screen) == screen && Intersection(Cover(draws[i]), screen) != screen)
+            return i;
+    }
+    return 0;
+}
+
+// Drawn unblended at its own size, a picture lands texel for texel.
+bool PlainCopy(const DrawCommand& command)
+{
+    return command.Blend == SDL_BLENDMODE_NONE && command.Alpha == 255 && command.Source.w == command.Target.w &&
+           command.Source.h == command.Target.h && command.Picture->Get() != nullptr;
+}
+
+// One opaque picture over the whole screen with little over it (a splash)
+// costs the same drawn straight onto the back buffer as copied from a kept
+// picture, and then needs no screen-sized texture at all.
+bool DrawnStraight(const std::vector<DrawCommand>& draws, const Box& screen)
+{
+    if (draws.empty() || Intersection(Cover(draws.front()), screen) != screen)
+        return false;
+    std::int64_t over = 0;
+    for (std::size_t i = 1; i < draws.size(); ++i)
+        over += Intersection(Footprint(draws[i]), screen).Area();
+    return over * 16 <= screen.Area();
+}
+
 } // namespace
 
 bool DrawCommand::operator==(const DrawCommand& other) const
@@ -68,34 +101,35 @@ bool DrawCommand::operator==(const DrawCommand& other) const
 void FrameComposer::SetRenderer(SDL_Renderer* renderer)
 {
     Pending.clear();
-    Composed.clear();
-    Frame.reset();
-    FrameDrawn = false;
+    Straight.clear();
+    Frame = Canvas{};
+    Layer = Canvas{};
+    LayerShown = false;
+    Copier.SetRenderer(renderer);
     Renderer = renderer;
 }
 
-bool FrameComposer::MakeFrame()
+bool FrameComposer::MakeCanvas(Canvas& canvas)
 {
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(Renderer, &width, &height) != 0 || width <= 0 || height <= 0)
-        return false;
-    if (Frame && Screen == Box{0, 0, width, height})
+    const int width = Screen.Right;
+    const int height = Screen.Bottom;
+    if (canvas.Picture && canvas.Picture->TextureWidth() == width && canvas.Picture->TextureHeight() == height)
         return true;
-    Frame.reset(SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!Frame)
+    canvas = Canvas{};
+    SDL_Texture* texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture == nullptr)
         return false;
-    SDL_SetTextureBlendMode(Frame.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(Frame.get(), SDL_ScaleModeNearest);
-    Screen = Box{0, 0, width, height};
-    FrameDrawn = false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    canvas.Picture = std::make_shared<SpriteTexture>(texture, width, height, Screen);
     return true;
 }
 
-std::vector<Box> FrameComposer::ChangedBoxes() const
+std::vector<Box> FrameComposer::ChangedBoxes(const Canvas& canvas, const std::vector<DrawCommand>& draws) const
 {
-    if (!FrameDrawn)
+    if (!canvas.Drawn)
         return {Screen};
+    const std::vector<DrawCommand>& composed = canvas.Composed;
     // Draws are compared in order: a draw that moved, changed or came or went
     // marks where it was and where it is.
     struct Change {
@@ -105,10 +139,10 @@ std::vector<Box> FrameComposer::ChangedBoxes() const
     std::vector<Change> changes;
     // Draws that stayed hide what changed under them (say, snow behind a card).
     std::vector<Change> covers;
-    const std::size_t count = std::max(Composed.size(), Pending.size());
+    const std::size_t count = std::max(composed.size(), draws.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const DrawCommand* before = i < Composed.size() ? &Composed[i] : nullptr;
-        const DrawCommand* after = i < Pending.size() ? &Pending[i] : nullptr;
+        const DrawCommand* before = i < composed.size() ? &composed[i] : nullptr;
+        const DrawCommand* after = i < draws.size() ? &draws[i] : nullptr;
         if (before != nullptr && after != nullptr && *before == *after) {
             if (const Box cover = Cover(*after); !cover.Empty())
                 covers.push_back(Change{cover, i});
@@ -146,43 +180,123 @@ bool FrameComposer::Compose()
 
 bool FrameComposer::Update(bool frameEnds)
 {
-    if (Renderer == nullptr || !MakeFrame())
+    int width = 0;
+    int height = 0;
+    if (Renderer == nullptr || SDL_GetRendererOutputSize(Renderer, &width, &height) != 0 || width <= 0 || height <= 0)
         return false;
-    if (Pending.empty() && FrameDrawn)
+    Screen = Box{0, 0, width, height};
+    if (!MakeCanvas(Frame))
+        return false;
+    if (Pending.empty() && Frame.Drawn)
         return true; // nothing drawn yet: the last picture stands
-    const std::vector<Box> changed = ChangedBoxes();
-    if (!changed.empty()) {
-        SDL_SetRenderTarget(Renderer, Frame.get());
-        Paint(DisjointCover(changed, Screen));
-        SDL_SetRenderTarget(Renderer, nullptr);
-    }
     // The frame's draws become the ones the next frame is compared with;
     // mid-frame the list goes on growing, so it is copied.
-    if (frameEnds)
-        Composed.swap(Pending);
-    else
-        Composed = Pending;
-    FrameDrawn = true;
+    // A frame drawn straight left no picture: a grab before any draw gets its draws.
+    std::vector<DrawCommand> draws = Pending.empty() ? Straight : frameEnds ? std::move(Pending) : Pending;
+    const std::size_t overlay = OverlayStart(draws, Screen);
+    if (overlay > 0 && !LayerShown) {
+        // The last frame showed nearly what now lies under the overlay. The
+        // old draws it held go before a new picture is made for the frame.
+        std::swap(Frame, Layer);
+        Frame.Drawn = false;
+        LayerShown = true;
+        Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)), {});
+        if (!MakeCanvas(Frame)) {
+            std::swap(Frame, Layer);
+            LayerShown = false;
+        }
+    }
+    if (overlay > 0 && LayerShown) {
+        const std::vector<Box> under =
+            Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
+                  {});
+        std::vector<DrawCommand> over;
+        over.reserve(draws.size() - overlay + 1);
+        const SDL_Rect whole{0, 0, width, height};
+        over.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest});
+        over.insert(over.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
+                    std::make_move_iterator(draws.end()));
+        Bring(Frame, std::move(over), under);
+        return true;
+    }
+    if (LayerShown) {
+        // The overlay went: the layer shows the board as the last frame had it.
+        std::swap(Frame, Layer);
+        LayerShown = false;
+    }
+    Bring(Frame, std::move(draws), {});
     return true;
 }
 
-void FrameComposer::Paint(const std::vector<Box>& damage)
+std::vector<Box> FrameComposer::Bring(Canvas& canvas, std::vector<DrawCommand>&& draws, const std::vector<Box>& more)
+{
+    std::vector<Box> changed = ChangedBoxes(canvas, draws);
+    changed.insert(changed.end(), more.begin(), more.end());
+    std::vector<Box> damage;
+    if (!changed.empty()) {
+        damage = DisjointCover(changed, Screen);
+        SDL_SetRenderTarget(Renderer, canvas.Picture->Get());
+        Paint(&canvas, draws, damage);
+        SDL_SetRenderTarget(Renderer, nullptr);
+    }
+    canvas.Composed = std::move(draws);
+    canvas.Drawn = true;
+    return damage;
+}
+
+void FrameComposer::Paint(Canvas* canvas, const std::vector<DrawCommand>& draws, const std::vector<Box>& damage)
 {
     if (damage.empty())
         return;
-    // Each redrawn area starts black, as a cleared screen would.
-    std::vector<SDL_Rect> areas;
-    areas.reserve(damage.size());
+    // Each redrawn area starts black, as a cleared screen would, but for what
+    // the first draw replaces anyway.
+    const Box first = draws.empty() ? Box{} : Cover(draws.front());
+    std::vector<Box> bare;
     for (const Box& box : damage)
-        areas.push_back(SDL_Rect{box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top});
-    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    SDL_RenderFillRects(Renderer, areas.data(), static_cast<int>(areas.size()));
-    for (std::size_t i = 0; i < Pending.size(); ++i) {
-        AddPieces(Pending[i], damage);
-        if (i + 1 == Pending.size() || !SameBatch(Pending[i], Pending[i + 1]))
-            Flush(Pending[i]);
+        Subtract(box, first, bare);
+    if (!bare.empty()) {
+        std::vector<SDL_Rect> areas;
+        areas.reserve(bare.size());
+        for (const Box& box : bare)
+            areas.push_back(SDL_Rect{box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top});
+        SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+        SDL_RenderFillRects(Renderer, areas.data(), static_cast<int>(areas.size()));
     }
+    const DrawCommand* batched = nullptr;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const DrawCommand& command = draws[i];
+        if (canvas != nullptr && PlainCopy(command)) {
+            if (batched != nullptr)
+                Flush(*batched);
+            batched = nullptr;
+            if (CopyPieces(*canvas, command, damage))
+                continue;
+        }
+        AddPieces(command, damage);
+        batched = &command;
+        if (i + 1 == draws.size() || !SameBatch(command, draws[i + 1])) {
+            Flush(command);
+            batched = nullptr;
+        }
+    }
+}
+
+bool FrameComposer::CopyPieces(Canvas& canvas, const DrawCommand& command, const std::vector<Box>& damage)
+{
+    const Box whole = Footprint(command);
+    for (const Box& area : damage) {
+        const Box piece = Intersection(whole, area);
+        if (piece.Empty())
+            continue;
+        const int dx = command.Source.x - command.Target.x;
+        const int dy = command.Source.y - command.Target.y;
+        const Box from{piece.Left + dx, piece.Top + dy, piece.Right + dx, piece.Bottom + dy};
+        // Pieces copied before a refusal are drawn again over themselves.
+        if (!Copier.Copy(*command.Picture, from, *canvas.Picture, piece.Left, piece.Top))
+            return false;
+    }
+    return true;
 }
 
 void FrameComposer::AddPieces(const DrawCommand& command, const std::vector<Box>& damage)
@@ -200,7 +314,10 @@ void FrameComposer::AddPieces(const DrawCommand& command, const std::vector<Box>
     const auto v = [&](int y) {
         return static_cast<float>((source.y + (static_cast<double>(y) - target.y) * source.h / target.h) / textureHeight);
     };
-    const SDL_Color tint{255, 255, 255, command.Alpha};
+    // A picture of one colour is that colour, its alpha scaled as a texel's would be.
+    SDL_Color tint{255, 255, 255, command.Alpha};
+    if (const std::optional<SDL_Color>& colour = command.Picture->SingleColour())
+        tint = SDL_Color{colour->r, colour->g, colour->b, static_cast<Uint8>((colour->a * command.Alpha + 127) / 255)};
     for (const Box& area : damage) {
         const Box piece = Intersection(whole, area);
         if (piece.Empty())
@@ -223,10 +340,15 @@ void FrameComposer::Flush(const DrawCommand& command)
 {
     if (Vertices.empty())
         return;
-    command.Picture->UseScale(Renderer, command.Scale);
-    SDL_SetTextureBlendMode(command.Picture->Get(), command.Blend);
-    SDL_RenderGeometry(Renderer, command.Picture->Get(), Vertices.data(), static_cast<int>(Vertices.size()),
-                       Indices.data(), static_cast<int>(Indices.size()));
+    SDL_Texture* texture = command.Picture->Get();
+    if (texture != nullptr) {
+        command.Picture->UseScale(Renderer, command.Scale);
+        SDL_SetTextureBlendMode(texture, command.Blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(Renderer, command.Blend);
+    }
+    SDL_RenderGeometry(Renderer, texture, Vertices.data(), static_cast<int>(Vertices.size()), Indices.data(),
+                       static_cast<int>(Indices.size()));
     Vertices.clear();
     Indices.clear();
 }
@@ -235,24 +357,36 @@ void FrameComposer::Show()
 {
     if (Renderer == nullptr)
         return;
-    if (Update(true)) {
-        SDL_RenderCopy(Renderer, Frame.get(), nullptr, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(Renderer, &width, &height);
+    const Box screen{0, 0, width, height};
+    // A frame without draws shows the last one again.
+    if (Pending.empty())
+        Pending = Straight;
+    if (DrawnStraight(Pending, screen)) {
+        // The kept pictures go; the next frame that needs one starts it whole.
+        Frame = Canvas{};
+        Layer = Canvas{};
+        LayerShown = false;
+        Paint(nullptr, Pending, {screen});
+        Straight = std::move(Pending);
+    } else if (Update(true)) {
+        Straight.clear();
+        SDL_RenderCopy(Renderer, Frame.Picture->Get(), nullptr, nullptr);
     } else {
         // No texture to keep the picture in: the frame is drawn whole, straight
         // onto the back buffer.
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(Renderer, &width, &height);
-        Paint({Box{0, 0, width, height}});
+        Paint(nullptr, Pending, {screen});
     }
     Pending.clear();
 }
 
 bool FrameComposer::Read(const SDL_Rect& area, void* pixels, int pitch)
 {
-    if (!FrameDrawn)
+    if (!Frame.Drawn)
         return false;
-    SDL_SetRenderTarget(Renderer, Frame.get());
+    SDL_SetRenderTarget(Renderer, Frame.Picture->Get());
     const bool read = SDL_RenderReadPixels(Renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
     SDL_SetRenderTarget(Renderer, nullptr);
     return read;

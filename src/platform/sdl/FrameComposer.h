@@ -5,13 +5,19 @@
 // matches the last one costs one copy to the back buffer. With a software
 // OpenGL this is the difference between filling the screen four times a
 // frame and filling it once.
+//
+// A frame that lays a translucent picture over the whole screen (the dimming
+// under the menus, the darkening under the well-done picture) keeps what lies
+// under it as a second picture, the layer. When that overlay comes, goes or
+// changes, the frame is the layer copied, the overlay and what follows it:
+// the board under it is not drawn again.
 
 #include "platform/sdl/Damage.h"
 #include "platform/sdl/SpriteTexture.h"
+#include "platform/sdl/TextureCopy.h"
 
 #include <SDL.h>
 
-#include <memory>
 #include <vector>
 
 namespace glimmer {
@@ -39,33 +45,45 @@ public:
     bool Compose();
     // Composes, copies the frame onto the back buffer and starts the next
     // frame's list. A frame without draws shows the last picture again. A
-    // renderer that cannot give a texture to draw into gets every frame whole.
+    // renderer that cannot give a texture to draw into gets every frame whole,
+    // and so does a frame that is one opaque picture with little over it.
     void Show();
     // Reads a rectangle of the composed frame as RGBA32.
     bool Read(const SDL_Rect& area, void* pixels, int pitch);
 
 private:
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    // A picture of the screen and the draws it shows.
+    struct Canvas {
+        TexturePtr Picture;
+        std::vector<DrawCommand> Composed;
+        bool Drawn = false;
     };
 
     // Compose, at the end of a frame (the draw list is then taken over) or
     // in its middle (for a grab).
     bool Update(bool frameEnds);
-    bool MakeFrame();
-    std::vector<Box> ChangedBoxes() const;
-    // Clears the areas to black and draws this frame's draws inside them,
-    // onto the renderer's current target.
-    void Paint(const std::vector<Box>& damage);
+    bool MakeCanvas(Canvas& canvas);
+    // Redraws the canvas where draws differ from what it shows, and where
+    // more is known to have changed; returns the areas redrawn.
+    std::vector<Box> Bring(Canvas& canvas, std::vector<DrawCommand>&& draws, const std::vector<Box>& more);
+    std::vector<Box> ChangedBoxes(const Canvas& canvas, const std::vector<DrawCommand>& draws) const;
+    // Clears the areas to black and draws the draws inside them, onto the
+    // renderer's current target, which is the canvas when one is given.
+    void Paint(Canvas* canvas, const std::vector<DrawCommand>& draws, const std::vector<Box>& damage);
+    bool CopyPieces(Canvas& canvas, const DrawCommand& command, const std::vector<Box>& damage);
     void AddPieces(const DrawCommand& command, const std::vector<Box>& damage);
     void Flush(const DrawCommand& command);
 
     SDL_Renderer* Renderer = nullptr;
-    std::unique_ptr<SDL_Texture, TextureDeleter> Frame;
+    TextureCopier Copier;
     Box Screen;
-    bool FrameDrawn = false;
-    std::vector<DrawCommand> Composed; // what the frame shows
-    std::vector<DrawCommand> Pending;  // this frame's draws so far
+    Canvas Frame;
+    // What lies under the whole-screen overlay, while there is one.
+    Canvas Layer;
+    bool LayerShown = false;
+    std::vector<DrawCommand> Pending; // this frame's draws so far
+    // The last frame's draws, when it was drawn straight onto the back buffer.
+    std::vector<DrawCommand> Straight;
     std::vector<SDL_Vertex> Vertices;
     std::vector<int> Indices;
 };

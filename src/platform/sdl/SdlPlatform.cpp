@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,10 @@ void SdlPlatform::platform_init()
     // Termination signals are the system facility's: they end the game as a
     // quit does, in every display kind.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Screen-sized pictures come and go (decoding, fitting, textures); past
+    // the first one freed, the allocator would keep such blocks in its heap
+    // for good. A fixed threshold hands every large block back when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     System.watch_termination();
     VideoReady = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (VideoReady && !DriverShowsOnADisplay()) {

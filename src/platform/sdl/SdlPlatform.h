@@ -56,6 +56,7 @@ public:
     void sprite_set_filtering(Filtering filtering) override;
     bool sprite_from_memory(int number, const std::uint8_t* bytes, std::size_t size, bool keepAlpha) override;
     bool sprite_create(int number, std::int64_t width, std::int64_t height, bool keepAlpha) override;
+    void sprite_free(int number) override;
     void sprite_clip(int number, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) override;
     void sprite_zoom(int number, std::int64_t width, std::int64_t height) override;
     void sprite_draw(int number, std::int64_t x, std::int64_t y) override;

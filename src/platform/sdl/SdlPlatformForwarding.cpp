@@ -22,6 +22,7 @@ void SdlPlatform::sprite_clip(int number, std::int64_t x, std::int64_t y, std::i
     Sprites.Clip(number, x, y, width, height);
 }
 
+void SdlPlatform::sprite_free(int number) { Sprites.Free(number); }
 void SdlPlatform::sprite_zoom(int number, std::int64_t width, std::int64_t height) { Sprites.Zoom(number, width, height); }
 void SdlPlatform::sprite_draw(int number, std::int64_t x, std::int64_t y) { Sprites.Draw(number, x, y); }
 

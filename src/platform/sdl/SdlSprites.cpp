@@ -44,12 +44,24 @@ bool SdlSprites::FromMemory(int number, const std::uint8_t* bytes, std::size_t s
 
 bool SdlSprites::Create(int number, std::int64_t width, std::int64_t height, bool keepAlpha)
 {
-    SurfacePtr pixels = NewSurface(width, height);
-    if (!pixels || !TextureFits(pixels->w, pixels->h))
+    constexpr std::int64_t Largest = 1 << 16;
+    if (Renderer == nullptr || width <= 0 || height <= 0 || width > Largest || height > Largest ||
+        !TextureFits(static_cast<int>(width), static_cast<int>(height)))
         return false;
-    // A new sprite is made to be drawn on, so its pixels stay at hand and its
-    // texture waits until it is drawn or the drawing ends.
-    return Store(number, std::move(pixels), keepAlpha, true);
+    // A new sprite is made to be drawn on: it is transparent black until
+    // something is, and its texture waits until it is drawn or the drawing ends.
+    Sprite sprite;
+    sprite.Width = static_cast<int>(width);
+    sprite.Height = static_cast<int>(height);
+    sprite.Source = SDL_Rect{0, 0, sprite.Width, sprite.Height};
+    sprite.DrawnWidth = sprite.Width;
+    sprite.DrawnHeight = sprite.Height;
+    sprite.KeepAlpha = keepAlpha;
+    sprite.KeyedBlack = !keepAlpha;
+    if (DrawingOn == number)
+        DrawingOn = -1;
+    Sprites[number] = std::move(sprite);
+    return true;
 }
 
 bool SdlSprites::TextureFits(int width, int height) const
@@ -66,6 +78,8 @@ TexturePtr SdlSprites::MakeTexture(const SDL_Surface* pixels)
 {
     if (Renderer == nullptr)
         return nullptr;
+    if (const std::optional<SDL_Color> colour = SingleColour(pixels))
+        return std::make_shared<SpriteTexture>(*colour, pixels->w, pixels->h, OpaqueBand(pixels));
     SDL_Texture* texture =
         SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (texture == nullptr)
@@ -87,7 +101,11 @@ bool SdlSprites::Store(int number, SurfacePtr pixels, bool keepAlpha, bool keepP
         sprite.Picture = MakeTexture(pixels.get());
         if (!sprite.Picture)
             return false;
+        if (const std::optional<SDL_Color>& colour = sprite.Picture->SingleColour())
+            sprite.Colour = *colour;
     }
+    sprite.Width = pixels->w;
+    sprite.Height = pixels->h;
     sprite.Source = SDL_Rect{0, 0, pixels->w, pixels->h};
     sprite.DrawnWidth = pixels->w;
     sprite.DrawnHeight = pixels->h;
@@ -105,17 +123,25 @@ SDL_Surface* SdlSprites::PixelsOf(Sprite& sprite)
 {
     if (sprite.Pixels)
         return sprite.Pixels.get();
-    SpriteTexture& picture = *sprite.Picture;
-    SurfacePtr pixels = NewSurface(picture.TextureWidth(), picture.TextureHeight());
-    const std::unique_ptr<SDL_Texture, TextureDeleter> scratch(SDL_CreateTexture(
-        Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, picture.TextureWidth(), picture.TextureHeight()));
-    if (!pixels || !scratch)
+    SurfacePtr pixels = NewSurface(sprite.Width, sprite.Height);
+    if (!pixels)
+        return nullptr;
+    const SpriteTexture* picture = sprite.Picture.get();
+    if (picture == nullptr || picture->SingleColour()) {
+        const SDL_Color colour = sprite.Colour;
+        SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, colour.r, colour.g, colour.b, colour.a));
+        sprite.Pixels = std::move(pixels);
+        return sprite.Pixels.get();
+    }
+    const std::unique_ptr<SDL_Texture, TextureDeleter> scratch(
+        SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, sprite.Width, sprite.Height));
+    if (!scratch)
         return nullptr;
     // Copied unblended and unfiltered, the texture lands in the scratch target as it is.
     SDL_SetRenderTarget(Renderer, scratch.get());
-    SDL_SetTextureBlendMode(picture.Get(), SDL_BLENDMODE_NONE);
-    picture.UseScale(Renderer, SDL_ScaleModeNearest);
-    const bool read = SDL_RenderCopy(Renderer, picture.Get(), nullptr, nullptr) == 0 &&
+    SDL_SetTextureBlendMode(picture->Get(), SDL_BLENDMODE_NONE);
+    sprite.Picture->UseScale(Renderer, SDL_ScaleModeNearest);
+    const bool read = SDL_RenderCopy(Renderer, picture->Get(), nullptr, nullptr) == 0 &&
                       SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(Renderer, nullptr);
     if (!read)
@@ -128,16 +154,28 @@ SpriteTexture* SdlSprites::TextureOf(int number, Sprite& sprite)
 {
     if (!sprite.Picture) {
         // Until its drawing ends, a new sprite shows as it was created: blank.
-        const SurfacePtr blank = DrawingOn == number ? NewSurface(sprite.Pixels->w, sprite.Pixels->h) : nullptr;
-        sprite.Picture = MakeTexture(blank ? blank.get() : sprite.Pixels.get());
+        if (DrawingOn == number || !sprite.Pixels)
+            sprite.Picture = std::make_shared<SpriteTexture>(DrawingOn == number ? SDL_Color{} : sprite.Colour,
+                                                             sprite.Width, sprite.Height, Box{});
+        else
+            sprite.Picture = MakeTexture(sprite.Pixels.get());
     }
     return sprite.Picture.get();
 }
 
 void SdlSprites::Commit(Sprite& sprite, bool keepPixels)
 {
+    if (!sprite.Pixels) {
+        // Still one colour: nothing to upload.
+        const SDL_Color c = sprite.Colour;
+        const Box opaque = c.a == 255 ? Box{0, 0, sprite.Width, sprite.Height} : Box{};
+        sprite.Picture = std::make_shared<SpriteTexture>(c, sprite.Width, sprite.Height, opaque);
+        return;
+    }
     if (TexturePtr picture = MakeTexture(sprite.Pixels.get()))
         sprite.Picture = std::move(picture);
+    if (sprite.Picture && sprite.Picture->SingleColour())
+        sprite.Colour = *sprite.Picture->SingleColour();
     // A sprite always keeps its pixels, its texture or both.
     if (!keepPixels && sprite.Picture)
         sprite.Pixels.reset();
@@ -160,8 +198,8 @@ void SdlSprites::Clip(int number, std::int64_t x, std::int64_t y, std::int64_t w
     Sprite* sprite = Find(number);
     if (sprite == nullptr)
         return;
-    const std::int64_t w = sprite->Pixels ? sprite->Pixels->w : sprite->Picture->TextureWidth();
-    const std::int64_t h = sprite->Pixels ? sprite->Pixels->h : sprite->Picture->TextureHeight();
+    const std::int64_t w = sprite->Width;
+    const std::int64_t h = sprite->Height;
     const std::int64_t left = std::clamp<std::int64_t>(x, 0, w);
     const std::int64_t top = std::clamp<std::int64_t>(y, 0, h);
     const std::int64_t right = std::clamp<std::int64_t>(x + std::max<std::int64_t>(width, 0), left, w);
@@ -233,9 +271,18 @@ void SdlSprites::SetKeyColour(int number, Colour colour)
     Sprite* sprite = Find(number);
     if (sprite == nullptr)
         return;
+    sprite->KeyedBlack = (colour & 0xFFFFFFu) == KeyColour;
+    const bool oneColour = !sprite->Pixels && (!sprite->Picture || sprite->Picture->SingleColour());
+    if (oneColour) {
+        SDL_Color& c = sprite->Colour;
+        const bool keyed = c.r == (colour & 0xFFu) && c.g == ((colour >> 8) & 0xFFu) && c.b == ((colour >> 16) & 0xFFu);
+        c.a = keyed ? 0 : 255;
+        if (DrawingOn != number)
+            Commit(*sprite, false);
+        return;
+    }
     if (SDL_Surface* pixels = PixelsOf(*sprite)) {
         ApplyKeyColour(pixels, colour);
-        sprite->KeyedBlack = (colour & 0xFFFFFFu) == KeyColour;
         Commit(*sprite, DrawingOn == number);
     }
 }
@@ -271,16 +318,27 @@ bool SdlSprites::SavePng(int number, const std::string& path)
 bool SdlSprites::BeginDrawing(int number)
 {
     Sprite* sprite = Find(number);
-    if (sprite == nullptr || PixelsOf(*sprite) == nullptr)
+    if (sprite == nullptr)
+        return false;
+    // A sprite of one colour gets its pixels when something is drawn onto part of it.
+    if (sprite->Picture && !sprite->Picture->SingleColour() && PixelsOf(*sprite) == nullptr)
         return false;
     DrawingOn = number;
     return true;
 }
 
-void SdlSprites::DrawImage(const SDL_Surface* image, std::int64_t x, std::int64_t y)
+SdlSprites::Sprite* SdlSprites::Canvas()
 {
     Sprite* sprite = Find(DrawingOn);
-    if (sprite == nullptr || image == nullptr)
+    if (sprite == nullptr || PixelsOf(*sprite) == nullptr)
+        return nullptr;
+    return sprite;
+}
+
+void SdlSprites::DrawImage(const SDL_Surface* image, std::int64_t x, std::int64_t y)
+{
+    Sprite* sprite = image != nullptr ? Canvas() : nullptr;
+    if (sprite == nullptr)
         return;
     SDL_Rect target{ClampToInt(x), ClampToInt(y), image->w, image->h};
     auto* source = const_cast<SDL_Surface*>(image); // SDL's blit takes no const source
@@ -290,13 +348,21 @@ void SdlSprites::DrawImage(const SDL_Surface* image, std::int64_t x, std::int64_
 
 void SdlSprites::DrawBox(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour)
 {
-    Sprite* sprite = Find(DrawingOn);
-    if (sprite == nullptr || width <= 0 || height <= 0)
+    Sprite* found = Find(DrawingOn);
+    if (found == nullptr || width <= 0 || height <= 0)
+        return;
+    const SDL_Color opaque{static_cast<Uint8>(colour & 0xFFu), static_cast<Uint8>((colour >> 8) & 0xFFu),
+                           static_cast<Uint8>((colour >> 16) & 0xFFu), 255};
+    // A box over the whole of a sprite of one colour leaves it one colour.
+    if (!found->Pixels && x <= 0 && y <= 0 && x + width >= found->Width && y + height >= found->Height) {
+        found->Colour = opaque;
+        return;
+    }
+    Sprite* sprite = Canvas();
+    if (sprite == nullptr)
         return;
     SDL_Rect area{ClampToInt(x), ClampToInt(y), ClampToInt(width), ClampToInt(height)};
-    SDL_FillRect(sprite->Pixels.get(), &area,
-                 SDL_MapRGBA(sprite->Pixels->format, colour & 0xFFu, (colour >> 8) & 0xFFu, (colour >> 16) & 0xFFu,
-                             255));
+    SDL_FillRect(sprite->Pixels.get(), &area, SDL_MapRGBA(sprite->Pixels->format, opaque.r, opaque.g, opaque.b, 255));
 }
 
 void SdlSprites::EndDrawing()
@@ -305,11 +371,24 @@ void SdlSprites::EndDrawing()
     DrawingOn = -1;
     if (sprite == nullptr)
         return;
-    if (!sprite->KeepAlpha)
-        ApplyKeyColour(sprite->Pixels.get(), KeyColour);
+    if (!sprite->KeepAlpha) {
+        if (sprite->Pixels) {
+            ApplyKeyColour(sprite->Pixels.get(), KeyColour);
+        } else {
+            const SDL_Color& c = sprite->Colour;
+            sprite->Colour.a = c.r == 0 && c.g == 0 && c.b == 0 ? 0 : 255;
+        }
+    }
     // Drawing may have left pixels both transparent and coloured.
     sprite->KeyedBlack = !sprite->KeepAlpha;
     Commit(*sprite, false);
+}
+
+void SdlSprites::Free(int number)
+{
+    Sprites.erase(number);
+    if (DrawingOn == number)
+        DrawingOn = -1;
 }
 
 void SdlSprites::FreeAll()

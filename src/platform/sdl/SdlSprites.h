@@ -3,7 +3,9 @@
 // A sprite keeps its pixels in main memory only while the game may still
 // work on them (drawing onto a new sprite, saving a grab); otherwise they are
 // read back from the texture on the rare call that needs them. Such a sprite
-// gets its texture only when it is drawn or its drawing ends.
+// gets its texture only when it is drawn or its drawing ends. A new sprite
+// stays one colour, with no pixels at all, until something is drawn onto
+// part of it: a screen-sized box of one colour costs no memory.
 
 #include "platform/sdl/FrameComposer.h"
 #include "platform/sdl/SdlSurface.h"
@@ -37,12 +39,17 @@ public:
     void EndDrawing();
     // Puts this frame's draws on the back buffer, ready to be presented.
     void FinishFrame() { Frame.Show(); }
+    // A draw already recorded keeps the texture until its frame is shown.
+    void Free(int number);
     void FreeAll();
 
 private:
     struct Sprite {
         TexturePtr Picture; // null until first needed, while Pixels are kept
-        SurfacePtr Pixels;
+        SurfacePtr Pixels;  // null while the sprite is all one Colour
+        SDL_Color Colour{};
+        int Width = 0;
+        int Height = 0;
         SDL_Rect Source{};
         int DrawnWidth = 0;
         int DrawnHeight = 0;
@@ -56,8 +63,11 @@ private:
     // The sprite's texture, made now if it has none yet; null on failure.
     SpriteTexture* TextureOf(int number, Sprite& sprite);
     bool Store(int number, SurfacePtr pixels, bool keepAlpha, bool keepPixels);
-    // The sprite's pixels in main memory, read back from its texture if need be.
+    // The sprite's pixels in main memory, read back from its texture or made
+    // of its one colour if need be.
     SDL_Surface* PixelsOf(Sprite& sprite);
+    // The sprite being drawn on, its pixels at hand; null when there is none.
+    Sprite* Canvas();
     // Uploads the sprite's pixels as its new texture.
     void Commit(Sprite& sprite, bool keepPixels);
     Sprite* Find(int number);

@@ -173,6 +173,21 @@ std::pair<int, int> LongestOpaqueRun(const std::vector<std::uint8_t>& alphas)
 
 } // namespace
 
+std::optional<SDL_Color> SingleColour(const SDL_Surface* surface)
+{
+    if (surface->w <= 0 || surface->h <= 0)
+        return std::nullopt;
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = first + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, row += 4) {
+            if (std::memcmp(row, first, 4) != 0)
+                return std::nullopt;
+        }
+    }
+    return SDL_Color{first[0], first[1], first[2], first[3]};
+}
+
 Box OpaqueBand(const SDL_Surface* surface)
 {
     // The least alpha of every row and of every column.

@@ -59,6 +59,9 @@ Colour PixelAt(const SDL_Surface* surface, int x, int y);
 // rounded corners gets nearly all of itself this way, cheaply.
 Box OpaqueBand(const SDL_Surface* surface);
 
+// The colour of every pixel, when they are all alike.
+std::optional<SDL_Color> SingleColour(const SDL_Surface* surface);
+
 // Pixels whose colour equals the key (alpha ignored) get alpha 0, all others 255.
 void ApplyKeyColour(SDL_Surface* surface, Colour key);
 

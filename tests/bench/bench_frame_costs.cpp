@@ -1,0 +1,145 @@
+// What each kind of frame costs on the real SDL platform, unpaced: the game is
+// started as the program starts it (full screen at the desktop's size), then
+// runs pass after pass with the frame rate cap off, through the frames a
+// player watches: the steady menu, the board <-> menu toggle, the well-done
+// fade, a deal, a language change and the menu <-> settings <-> credits
+// changes. For each: passes, median, p99 and longest wall time of a pass, and
+// process CPU per pass (llvmpipe's threads included). Built with the SDL
+// platform only; the game folder must lie beside the executable and a display
+// must be up: scripts/bench/frame_costs_sdl.sh.
+
+#if __has_include(<SDL.h>)
+#include "game/Board.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "presentation/TextSprites.h"
+#include "shell/MainLoop.h"
+#include "shell/StartUp.h"
+#include "state/GameState.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace glimmer {
+namespace {
+
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+struct Figures {
+    std::vector<double> Wall;
+    double Cpu = 0;
+};
+
+// Runs one pass per step; before each pass, step sets the game up for it.
+Figures Measure(GameState& g, int passes, const std::function<void(int)>& step)
+{
+    Figures figures;
+    const double cpuStart = CpuMs();
+    for (int i = 0; i < passes; ++i) {
+        step(i);
+        const auto start = std::chrono::steady_clock::now();
+        RunPass(g);
+        figures.Wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    figures.Cpu = (CpuMs() - cpuStart) / passes;
+    return figures;
+}
+
+void Report(const char* what, Figures figures)
+{
+    std::vector<double>& wall = figures.Wall;
+    std::sort(wall.begin(), wall.end());
+    const auto at = [&](double share) {
+        return wall[std::min(wall.size() - 1, static_cast<std::size_t>(share * static_cast<double>(wall.size())))];
+    };
+    std::printf("%-34s %5zu  p50 %6.2f  p99 %6.2f  max %6.2f  cpu/pass %6.2f ms\n", what, wall.size(), at(0.5),
+                at(0.99), wall.back(), figures.Cpu);
+}
+
+int Run()
+{
+    SdlPlatform platform;
+    const std::string here = platform.read_link("/proc/self/exe");
+    const std::string folder = here.substr(0, here.rfind('/') + 1);
+    if (::access((folder + "GlimmerdeckData.zelk").c_str(), R_OK) != 0) {
+        std::fprintf(stderr, "bench_frame_costs: needs the game folder beside the executable\n");
+        return 1;
+    }
+    auto game = std::make_unique<GameState>(platform);
+    GameState& g = *game;
+    g.Arguments = {here};
+    StartUp(g);
+    PrepareFirstPass(g);
+    platform.screen_set_frame_rate(0);
+    g.Scene = SceneMenu;
+    // Until the window has the focus, passes only wait.
+    for (int i = 0; i < 600 && !platform.screen_is_active(); ++i)
+        platform.sleep_ms(10);
+    Measure(g, 30, [](int) {});
+
+    Report("menu, steady", Measure(g, 240, [](int) {}));
+    Report("board <-> menu, every pass", Measure(g, 64, [&](int i) { g.Scene = i % 2 == 0 ? SceneBoard : SceneMenu; }));
+    Report("board <-> menu, every 8th pass",
+           Measure(g, 128, [&](int i) { g.Scene = (i / 8) % 2 == 0 ? SceneBoard : SceneMenu; }));
+    Report("deal from the menu", Measure(g, 64, [&](int i) {
+               if (i % 8 == 0) {
+                   DealNewGame(g);
+                   g.Scene = SceneBoard;
+               } else if (i % 8 == 4) {
+                   g.Scene = SceneMenu;
+               }
+           }));
+    Report("menu <-> settings <-> credits", Measure(g, 96, [&](int i) {
+               const std::int64_t scenes[] = {SceneMenu, SceneSettings, SceneCredits, SceneSettings};
+               g.Scene = scenes[(i / 8) % 4];
+           }));
+    Report("language change in the settings", Measure(g, 64, [&](int i) {
+               g.Scene = SceneSettings;
+               if (i % 8 == 0)
+                   ApplyLanguageChange(g, (i / 8) % 2 == 0 ? "de_DE" : "en_GB");
+           }));
+    Report("well-done fade, empty board", Measure(g, 96, [&](int i) {
+               if (i % 48 == 0) {
+                   for (auto& column : g.Board)
+                       for (BoardCell& cell : column)
+                           cell.State = CellRemoved;
+                   g.WellDoneLevel = 0;
+                   g.Scene = SceneWellDone;
+               }
+           }));
+    Report("board, steady", Measure(g, 120, [&](int i) {
+               if (i == 0) {
+                   DealNewGame(g);
+                   g.Scene = SceneBoard;
+               }
+           }));
+    return 0;
+}
+
+} // namespace
+} // namespace glimmer
+
+int main()
+{
+    return glimmer::Run();
+}
+#else
+#include <cstdio>
+int main()
+{
+    std::fprintf(stderr, "bench_frame_costs needs the SDL platform\n");
+    return 1;
+}
+#endif
