@@ -318,6 +318,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OggAt22050", [] { return EncodeOgg(2, 22050, 0.5); }, DecodedSong::State::Done, true}),
     [](const ::testing::TestParamInfo<RefusedCase>& p) { return std::string(p.param.Name); });
 
+// Held after its first frame, a song sounds but is not done until released;
+// waiting for its end releases it, and a cancel ends the hold as well.
+TEST_F(AheadTest, AHeldSongWaitsAfterItsFirstFrame)
+{
+    const Bytes file = EncodeOgg(2, 44100, 2.0);
+    for (const bool cancel : {false, true}) {
+        DecodedSong song;
+        song.HoldAfterFirstFrame();
+        std::thread worker([&] { song.Decode(file.data(), file.size()); });
+        EXPECT_TRUE(song.WaitUntilSounding());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(song.Now(), DecodedSong::State::Sounding) << "held";
+        if (cancel) {
+            song.Cancel();
+            worker.join();
+            EXPECT_EQ(song.Now(), DecodedSong::State::Done);
+            EXPECT_LT(song.FrameCount(), 88200u) << "cut short";
+        } else {
+            EXPECT_TRUE(song.WaitUntilDone());
+            worker.join();
+            DecodedSong whole;
+            whole.Decode(file.data(), file.size());
+            EXPECT_TRUE(SameSamples(OurSamples(song), OurSamples(whole)));
+        }
+    }
+}
+
 // --- The workers ----------------------------------------------------------------
 
 TEST_F(AheadTest, HandsEachResultOverOnceAndOnlyForTheVeryBytes)

@@ -2,12 +2,8 @@
 
 #include "presentation/BlockPack.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <system_error>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace glimmer {
 
@@ -64,21 +60,16 @@ DecodeAhead::~DecodeAhead()
                 entry.Song->Cancel();
     }
     Changed.notify_all();
+    // A taken song held for the pictures goes on to its end: its sound decides.
+    ReleaseSongs();
     if (Pictures.joinable())
         Pictures.join();
     if (Songs.joinable())
         Songs.join();
 }
 
-static void Nice(const char* var)
-{
-    if (const char* v = std::getenv(var))
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::atoi(v));
-}
-
 void DecodeAhead::UnpackAndDecodePictures(const std::string& packPath)
 {
-    Nice("AHEAD_NICE_PICTURES");
     // A pack of its own: the game's handle is the game's, on the game's thread.
     std::optional<BlockPack> pack = BlockPack::OpenFile(packPath);
     for (std::size_t i = 0; i < Entries.size(); ++i) {
@@ -92,13 +83,32 @@ void DecodeAhead::UnpackAndDecodePictures(const std::string& packPath)
             Entries[i].IsSong = song;
             if (song) {
                 Entries[i].Song = std::make_shared<DecodedSong>();
+                // The pictures are asked for first; the song is played only
+                // once start-up is over.
+                Entries[i].Song->HoldAfterFirstFrame();
                 SongQueue.push_back({Entries[i].Song, Entries[i].Bytes});
+                SongsBegun.push_back(Entries[i].Song);
             }
             ++UnpackedCount;
         }
         Changed.notify_all();
     }
     pack.reset();
+    DecodePictures();
+    // The processor is the songs' now.
+    ReleaseSongs();
+}
+
+void DecodeAhead::ReleaseSongs()
+{
+    const std::lock_guard<std::mutex> hold(Lock);
+    for (const std::weak_ptr<DecodedSong>& begun : SongsBegun)
+        if (const auto song = begun.lock())
+            song->Release();
+}
+
+void DecodeAhead::DecodePictures()
+{
     for (Entry& entry : Entries) {
         std::shared_ptr<const std::vector<std::uint8_t>> bytes;
         {
@@ -123,7 +133,6 @@ void DecodeAhead::UnpackAndDecodePictures(const std::string& packPath)
 
 void DecodeAhead::DecodeSongs()
 {
-    Nice("AHEAD_NICE_SONG");
     for (std::size_t next = 0;; ++next) {
         SongWork work;
         {

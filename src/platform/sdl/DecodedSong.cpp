@@ -164,6 +164,8 @@ bool DecodedSong::DecodeFrames(void* opened)
             }
             Publish(State::Sounding);
             sounding = true;
+            std::unique_lock<std::mutex> hold(Lock);
+            Changed.wait(hold, [this] { return !Held || Cancelled.load(std::memory_order_relaxed); });
         }
     }
     if (!sounding) {
@@ -192,8 +194,33 @@ bool DecodedSong::WaitUntilSounding() const
     return Current != State::Refused;
 }
 
-bool DecodedSong::WaitUntilDone() const
+void DecodedSong::Cancel()
 {
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        Cancelled.store(true, std::memory_order_relaxed);
+    }
+    Changed.notify_all();
+}
+
+void DecodedSong::HoldAfterFirstFrame()
+{
+    const std::lock_guard<std::mutex> hold(Lock);
+    Held = true;
+}
+
+void DecodedSong::Release()
+{
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        Held = false;
+    }
+    Changed.notify_all();
+}
+
+bool DecodedSong::WaitUntilDone()
+{
+    Release();
     std::unique_lock<std::mutex> hold(Lock);
     Changed.wait(hold, [this] { return Current == State::Done || Current == State::Refused; });
     return Current == State::Done;

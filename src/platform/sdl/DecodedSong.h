@@ -56,12 +56,16 @@ public:
     // publishing each state as it is reached. Runs once.
     void Decode(const std::uint8_t* bytes, std::size_t size);
     // Stops a decoding in progress soon; a song not yet sounding is then refused.
-    void Cancel() { Cancelled.store(true, std::memory_order_relaxed); }
+    void Cancel();
+    // Makes Decode stop after the first frame until Release: what is needed
+    // sooner gets the processor first. Call before Decode.
+    void HoldAfterFirstFrame();
+    void Release();
 
     // Waits until the outcome is known: true when the song sounds.
     bool WaitUntilSounding() const;
-    // Waits for the last frame; false when the song was refused.
-    bool WaitUntilDone() const;
+    // Releases a held song and waits for its last frame; false when it was refused.
+    bool WaitUntilDone();
     State Now() const;
 
     // Valid once sounding.
@@ -79,6 +83,7 @@ private:
     mutable std::mutex Lock;
     mutable std::condition_variable Changed;
     State Current = State::Opening;
+    bool Held = false;
     std::atomic<bool> Cancelled{false};
     int FramesPerSecond = 0;
     int SamplesPerFrame = 0;
