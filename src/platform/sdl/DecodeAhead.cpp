@@ -3,6 +3,7 @@
 #include "presentation/BlockPack.h"
 
 #include <cstring>
+#include <new>
 #include <system_error>
 
 namespace glimmer {
@@ -17,7 +18,13 @@ std::shared_ptr<const std::vector<std::uint8_t>> Unpack(std::optional<BlockPack>
     const BlockPackEntry* entry = pack ? pack->Find(name) : nullptr;
     if (entry == nullptr || entry->UnpackedSize == 0 || entry->UnpackedSize > LargestEntry)
         return nullptr;
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(entry->UnpackedSize));
+    std::shared_ptr<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(entry->UnpackedSize));
+    } catch (const std::bad_alloc&) {
+        // Left to the game, which will find no memory either, and say so.
+        return nullptr;
+    }
     const auto size = static_cast<std::int64_t>(bytes->size());
     if (pack->UnpackToMemory(bytes->data(), size, name) != size)
         return nullptr;
