@@ -146,7 +146,8 @@ std::size_t MappingCount()
 // a large one's mapping goes with it.
 TEST(SurfaceTest, NewSurfacesAreClearAndLargeOnesGiveTheirMemoryBack)
 {
-    for (const auto& [width, height] : {std::pair{3, 2}, std::pair{511, 511}, std::pair{512, 512}, std::pair{1920, 1080}}) {
+    const std::pair<int, int> sizes[] = {{3, 2}, {511, 511}, {512, 512}, {1920, 1080}};
+    for (const auto& [width, height] : sizes) {
         SurfacePtr surface = NewSurface(width, height);
         ASSERT_TRUE(surface) << width << "x" << height;
         EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_RGBA32);

@@ -25,6 +25,18 @@ bool OwnsMapping(const SDL_Surface* surface)
     return surface->pixels != nullptr && surface->userdata == surface->pixels;
 }
 
+// Where DecodePicture looks first.
+PicturesAhead* Ahead = nullptr;
+
+// A pixel of RGBA32 bytes as one native word.
+std::uint32_t Word(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
+{
+    const std::uint8_t bytes[4] = {r, g, b, a};
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
 } // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* surface) const
@@ -52,7 +64,8 @@ SurfacePtr NewSurface(std::int64_t width, std::int64_t height)
     if (bytes >= LargeSurface) {
         // Zero-filled by the system: every pixel transparent black.
         if (void* pixels = MapLarge(bytes)) {
-            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
             if (surface == nullptr) {
                 UnmapLarge(pixels, bytes);
                 return nullptr;
@@ -64,12 +77,6 @@ SurfacePtr NewSurface(std::int64_t width, std::int64_t height)
     // SDL clears the pixels of the surfaces it allocates.
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
 }
-
-namespace {
-
-PicturesAhead* Ahead = nullptr;
-
-} // namespace
 
 void SetPicturesAhead(PicturesAhead* source)
 {
@@ -120,25 +127,13 @@ Colour PixelAt(const SDL_Surface* surface, int x, int y)
     return MakeColour(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
-namespace {
-
-// A pixel of RGBA32 bytes as one native word, and back.
-std::uint32_t Word(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
-{
-    const std::uint8_t bytes[4] = {r, g, b, a};
-    std::uint32_t word = 0;
-    std::memcpy(&word, bytes, 4);
-    return word;
-}
-
-} // namespace
-
 void ApplyKeyColour(SDL_Surface* surface, Colour key)
 {
     // Whole pixels at a time, so the compiler can take many at once.
     const std::uint32_t colour = Word(255, 255, 255, 0);
     const std::uint32_t alpha = Word(0, 0, 0, 255);
-    const std::uint32_t keyed = Word(static_cast<std::uint8_t>(key & 0xFFu), static_cast<std::uint8_t>((key >> 8) & 0xFFu),
+    const std::uint32_t keyed = Word(static_cast<std::uint8_t>(key & 0xFFu),
+                                     static_cast<std::uint8_t>((key >> 8) & 0xFFu),
                                      static_cast<std::uint8_t>((key >> 16) & 0xFFu), 0);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
