@@ -96,6 +96,12 @@ public:
     // Window toolkit, image decoders and encoder, text drawing, both pack
     // kinds and the OGG decoder; no result is looked at.
     virtual void platform_init() = 0;
+    // A hint, given once early in start-up: the game will soon unpack these
+    // entries of the block pack, in this order, and make its sounds, sprites
+    // and images of them. The platform may decode them ahead meanwhile;
+    // nothing is reported, and every later operation gives what it would
+    // have given without the hint.
+    virtual void decode_ahead(const std::string& packPath, const std::vector<std::string>& names) = 0;
     virtual bool sprite_init() = 0;
     virtual bool keyboard_init() = 0;
     virtual bool mouse_init() = 0;

@@ -44,6 +44,12 @@ void FakePlatform::platform_init()
     Record("platform_init");
 }
 
+void FakePlatform::decode_ahead(const std::string& packPath, const std::vector<std::string>& names)
+{
+    Record("decode_ahead(" + packPath + ")");
+    AheadNames = names;
+}
+
 bool FakePlatform::sprite_init()
 {
     Record("sprite_init");
@@ -463,12 +469,17 @@ double FakePlatform::text_width(const std::string& text)
 
 std::int64_t FakePlatform::pack_open(const std::string& path, PackKind kind)
 {
-    return Fails("pack_open") ? 0 : packs_.Open(path, kind);
+    const std::int64_t pack = Fails("pack_open") ? 0 : packs_.Open(path, kind);
+    if (pack != 0) {
+        packPaths_[pack] = path;
+    }
+    return pack;
 }
 
 std::int64_t FakePlatform::pack_unpack_to_memory(std::int64_t pack, std::uint8_t* buffer, std::int64_t capacity,
                                                  const std::string& name)
 {
+    UnpackedEntries.emplace_back(packPaths_[pack], name);
     return packs_.UnpackToMemory(pack, buffer, capacity, name);
 }
 

@@ -64,6 +64,10 @@ public:
 
     // --- Record ------------------------------------------------------------
     std::vector<std::string> Calls;
+    // The entries named by decode_ahead, and every entry unpacked to memory
+    // (its pack's path and its name), in order.
+    std::vector<std::string> AheadNames;
+    std::vector<std::pair<std::string, std::string>> UnpackedEntries;
     std::vector<std::vector<DrawCall>> Frames{{}};
     std::vector<int> Sleeps;
     int Flips = 0;
@@ -97,6 +101,7 @@ public:
 
     // --- Platform ----------------------------------------------------------
     void platform_init() override;
+    void decode_ahead(const std::string& packPath, const std::vector<std::string>& names) override;
     bool sprite_init() override;
     bool keyboard_init() override;
     bool mouse_init() override;
@@ -205,6 +210,7 @@ private:
     Sprite* Find(int number);
 
     PackTable packs_;
+    std::map<std::int64_t, std::string> packPaths_;
     std::mt19937_64 rng_{20261216};
     std::set<int> keysThisPass_;
     bool leftWasHeld_ = false, rightWasHeld_ = false;

@@ -1,10 +1,13 @@
 // The floor of the game's start-up: every entry of the data pack unpacked,
 // every picture decoded to RGBA as the game keeps it and the music decoded to
-// samples, nothing else. scripts/bench/startup.sh sets this beside the time
-// from exec to the first presented frame.
+// samples, one after the other on one thread, with the game's own decoders
+// and nothing else. scripts/bench/startup.sh sets this beside the time from
+// exec to the first presented frame.
 //   bench_decode_floor GlimmerdeckData.zelk
 // Prints one line: unpack_ms pictures_ms music_ms total_ms entries.
 
+#include "platform/sdl/DecodedSong.h"
+#include "platform/sdl/SdlSurface.h"
 #include "presentation/BlockPack.h"
 
 #include <SDL.h>
@@ -33,20 +36,22 @@ bool EndsWith(const std::string& text, const std::string& tail)
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// As the sprites and images decode it.
 bool DecodePicture(const std::vector<std::uint8_t>& bytes)
 {
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (decoded == nullptr)
-        return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    const bool converted = rgba != nullptr;
-    SDL_FreeSurface(rgba);
-    return converted;
+    bool hasAlpha = false;
+    return glimmer::DecodePictureNow(bytes.data(), bytes.size(), &hasAlpha) != nullptr;
 }
 
-bool DecodeMusic(const std::vector<std::uint8_t>& bytes)
+// As the sound facility decodes the song at the device's format: our own
+// decoder into one buffer, or SDL_mixer's loader when ours does not take it.
+bool DecodeMusic(const std::vector<std::uint8_t>& bytes, bool& ours)
 {
+    glimmer::DecodedSong song;
+    song.Decode(bytes.data(), bytes.size());
+    ours = song.WaitUntilDone();
+    if (ours)
+        return song.FrameCount() > 0;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (chunk == nullptr)
         return false;
@@ -80,6 +85,7 @@ int main(int argc, char** argv)
     double unpackMs = 0, picturesMs = 0, musicMs = 0;
     int entries = 0;
     bool ok = true;
+    bool ourSongDecoder = true;
     for (const glimmer::BlockPackEntry& entry : pack->Entries()) {
         if (entry.UnpackedSize > LargestEntry) {
             std::fprintf(stderr, "bench_decode_floor: %s is too large\n", entry.Name.c_str());
@@ -92,7 +98,9 @@ int main(int argc, char** argv)
         unpackMs += MsSince(step);
         step = Clock::now();
         if (EndsWith(entry.Name, ".ogg")) {
-            ok = ok && DecodeMusic(bytes);
+            bool ours = false;
+            ok = ok && DecodeMusic(bytes, ours);
+            ourSongDecoder = ourSongDecoder && ours;
             musicMs += MsSince(step);
         } else if (EndsWith(entry.Name, ".png") || EndsWith(entry.Name, ".jpg")) {
             ok = ok && DecodePicture(bytes);
@@ -101,8 +109,8 @@ int main(int argc, char** argv)
         ++entries;
     }
     const double totalMs = MsSince(start);
-    std::printf("unpack_ms=%.1f pictures_ms=%.1f music_ms=%.1f total_ms=%.1f entries=%d\n", unpackMs, picturesMs,
-                musicMs, totalMs, entries);
+    std::printf("unpack_ms=%.1f pictures_ms=%.1f music_ms=%.1f total_ms=%.1f entries=%d music_decoder=%s\n", unpackMs,
+                picturesMs, musicMs, totalMs, entries, ourSongDecoder ? "vorbisfile" : "SDL_mixer");
     Mix_CloseAudio();
     Mix_Quit();
     IMG_Quit();

@@ -80,6 +80,20 @@ void SdlPlatform::platform_init()
     LoadFontAlias(System);
 }
 
+void SdlPlatform::decode_ahead(const std::string& packPath, const std::vector<std::string>& names)
+{
+    StopDecodingAhead();
+    Ahead = std::make_unique<DecodeAhead>(packPath, names);
+    SetPicturesAhead(Ahead.get());
+}
+
+void SdlPlatform::StopDecodingAhead()
+{
+    if (CurrentPicturesAhead() == Ahead.get())
+        SetPicturesAhead(nullptr);
+    Ahead.reset();
+}
+
 bool SdlPlatform::sprite_init()
 {
     return VideoReady;
@@ -104,7 +118,9 @@ void SdlPlatform::platform_release()
 {
     Text.End();
     Text.FreeFonts();
+    // The sounds first: they cut short a song still decoding, which the workers then need not finish.
     Sound.Close();
+    StopDecodingAhead();
     Packs.CloseAll();
     screen_close();
     Sprites.FreeAll();

@@ -4,6 +4,7 @@
 // packs, files, clock, chance and machine facts.
 
 #include "platform/Platform.h"
+#include "platform/sdl/DecodeAhead.h"
 #include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlImages.h"
 #include "platform/sdl/SdlScreen.h"
@@ -12,6 +13,8 @@
 #include "platform/sdl/SdlText.h"
 #include "platform/system/PackTable.h"
 #include "platform/system/PosixSystem.h"
+
+#include <memory>
 
 namespace glimmer {
 
@@ -23,6 +26,7 @@ public:
     ~SdlPlatform() override;
 
     void platform_init() override;
+    void decode_ahead(const std::string& packPath, const std::vector<std::string>& names) override;
     bool sprite_init() override;
     bool keyboard_init() override;
     bool mouse_init() override;
@@ -131,6 +135,8 @@ private:
     void LeaveImage(std::int64_t number);
     // Points the sprites and the events at the screen just opened or closed.
     void FollowScreen(int width, int height);
+    // Stops the workers decoding ahead and drops what they made.
+    void StopDecodingAhead();
 
     bool VideoReady = false;
     PosixSystem System;
@@ -141,6 +147,7 @@ private:
     SdlScreen Screen;
     SdlSprites Sprites;
     SdlEvents Events;
+    std::unique_ptr<DecodeAhead> Ahead;
 };
 
 } // namespace glimmer

@@ -148,7 +148,7 @@ void SdlPlatform::pack_close(std::int64_t pack) { Packs.Close(pack); }
 
 bool SdlPlatform::sound_from_memory(int number, const std::uint8_t* bytes, std::size_t size)
 {
-    return Sound.FromMemory(number, bytes, size);
+    return Sound.FromMemory(number, bytes, size, Ahead.get());
 }
 
 void SdlPlatform::sound_play(int number, bool loop) { Sound.Play(number, loop); }

@@ -9,7 +9,7 @@ namespace glimmer {
 
 namespace {
 
-constexpr int Frequency = 44100;
+constexpr int DeviceFrequency = 44100;
 constexpr int SamplesPerBuffer = 512;
 // A ramp takes one or two device buffers; past this the device is not running.
 constexpr auto RampWaitLimit = std::chrono::milliseconds(200);
@@ -32,16 +32,16 @@ bool SdlSound::Open()
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, 2, SamplesPerBuffer) != 0) {
+    if (Mix_OpenAudio(DeviceFrequency, AUDIO_S16SYS, 2, SamplesPerBuffer) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(Channels);
-    // The device may have opened with another channel count; chunks are converted to it.
-    int frequency = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &SamplesPerFrame) == 0 || SamplesPerFrame < 1)
+    // The device may have opened with another rate or channel count; chunks are converted to it.
+    if (Mix_QuerySpec(&Frequency, &Format, &SamplesPerFrame) == 0 || SamplesPerFrame < 1) {
+        Frequency = 0;
         SamplesPerFrame = 2;
+    }
     DeviceOpen = true;
     return true;
 }
@@ -125,11 +125,34 @@ void SdlSound::HaltEnded()
     }
 }
 
-bool SdlSound::FromMemory(int number, const std::uint8_t* bytes, std::size_t size)
+bool SdlSound::SuitsDevice(const DecodedSong& song) const
+{
+    return Format == AUDIO_S16SYS && song.Rate() == Frequency && song.Channels() == SamplesPerFrame;
+}
+
+bool SdlSound::FromMemory(int number, const std::uint8_t* bytes, std::size_t size, DecodeAhead* ahead)
 {
     if (!DeviceOpen || bytes == nullptr || size == 0 ||
         size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return false;
+    std::shared_ptr<DecodedSong> song = ahead != nullptr ? ahead->TakeSong(bytes, size) : nullptr;
+    if (!song && DecodedSong::LooksLikeOgg(bytes, size)) {
+        song = std::make_shared<DecodedSong>();
+        song->Decode(bytes, size);
+    }
+    // A song that sounds at all goes on decoding; the first play waits for its end.
+    if (song && song->WaitUntilSounding() && SuitsDevice(*song)) {
+        Sound sound;
+        sound.Song = std::move(song);
+        if (sound.Song->Now() == DecodedSong::State::Done)
+            Settle(sound);
+        Keep(number, std::move(sound));
+        return true;
+    }
+    if (song)
+        song->Cancel();
+    // Anything else, and whatever our decoder refused, is SDL_mixer's to decode
+    // or to refuse, as it always was.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (stream == nullptr)
         return false;
@@ -142,12 +165,42 @@ bool SdlSound::FromMemory(int number, const std::uint8_t* bytes, std::size_t siz
         Mix_FreeChunk(chunk);
         return false;
     }
-    if (Sounds.contains(number)) {
-        Stop(number);
-        Mix_FreeChunk(Sounds[number].Chunk);
-    }
-    Sounds[number] = Sound{chunk, 100, -1};
+    Sound sound;
+    sound.Chunk = chunk;
+    Keep(number, std::move(sound));
     return true;
+}
+
+bool SdlSound::Settle(Sound& sound)
+{
+    if (sound.Chunk != nullptr)
+        return true;
+    if (!sound.Song || !sound.Song->WaitUntilDone() ||
+        sound.Song->ByteCount() > std::numeric_limits<Uint32>::max())
+        return false;
+    // The chunk only points at the samples: freeing it leaves them to the song.
+    sound.Chunk = Mix_QuickLoad_RAW(sound.Song->Samples(), static_cast<Uint32>(sound.Song->ByteCount()));
+    return sound.Chunk != nullptr;
+}
+
+void SdlSound::Release(Sound& sound)
+{
+    Mix_FreeChunk(sound.Chunk);
+    sound.Chunk = nullptr;
+    if (sound.Song) {
+        // Still decoding: cut it short, nobody will play it.
+        sound.Song->Cancel();
+        sound.Song.reset();
+    }
+}
+
+void SdlSound::Keep(int number, Sound sound)
+{
+    if (const auto found = Sounds.find(number); found != Sounds.end()) {
+        Stop(number);
+        Release(found->second);
+    }
+    Sounds[number] = std::move(sound);
 }
 
 void SdlSound::Play(int number, bool loop)
@@ -158,6 +211,8 @@ void SdlSound::Play(int number, bool loop)
     Sound& sound = found->second;
     Halt(sound);
     HaltEnded();
+    if (!Settle(sound))
+        return;
     int channel = 0;
     while (channel < Channels && Mix_Playing(channel) != 0)
         ++channel;
@@ -239,7 +294,7 @@ void SdlSound::FreeAll()
         Mix_HaltChannel(-1);
     }
     for (auto& [number, sound] : Sounds)
-        Mix_FreeChunk(sound.Chunk);
+        Release(sound);
     Sounds.clear();
 }
 

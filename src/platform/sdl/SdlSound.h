@@ -1,10 +1,14 @@
 #pragma once
 // The sound facility: numbered sounds decoded whole into SDL2_mixer chunks and
-// played on its 32 channels. Each channel's samples pass through a voice of our
+// played on its 32 channels. An Ogg Vorbis song at the device's rate and
+// channel count is decoded by our own decoder, maybe ahead on a worker; every
+// other sound by SDL2_mixer's loader. Each channel's samples pass through a voice of our
 // own that keeps the playing position and ramps the level over 10 ms whenever
 // a sound starts, stops, pauses or resumes, so none of these clicks.
 
 #include "platform/Platform.h"
+#include "platform/sdl/DecodeAhead.h"
+#include "platform/sdl/DecodedSong.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -13,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 namespace glimmer {
 
@@ -28,7 +33,8 @@ public:
 
     // Opens the audio device: 44100 Hz, signed 16-bit, stereo, 512 samples, 32 channels.
     bool Open();
-    bool FromMemory(int number, const std::uint8_t* bytes, std::size_t size);
+    // A song decoded ahead from exactly these bytes is taken from ahead.
+    bool FromMemory(int number, const std::uint8_t* bytes, std::size_t size, DecodeAhead* ahead = nullptr);
     void Play(int number, bool loop);
     // Returns once the mixer has let go of the sound.
     void Stop(int number);
@@ -44,7 +50,10 @@ private:
     static constexpr int Channels = 32;
 
     struct Sound {
+        // Null while its song is still being decoded.
         Mix_Chunk* Chunk = nullptr;
+        // Our decoder's samples, which the chunk points into.
+        std::shared_ptr<DecodedSong> Song;
         int Volume = 100;
         int Channel = -1;
     };
@@ -75,8 +84,17 @@ private:
     void Halt(Sound& sound);
     // Frees channels whose sound has played to its end.
     void HaltEnded();
+    // True when the song's frames can go to the device as they are.
+    bool SuitsDevice(const DecodedSong& song) const;
+    // Waits for the sound's song to be decoded whole and gives it its chunk.
+    bool Settle(Sound& sound);
+    // Puts the sound under the number, in place of the one there before.
+    void Keep(int number, Sound sound);
+    static void Release(Sound& sound);
 
     bool DeviceOpen = false;
+    int Frequency = 44100;
+    Uint16 Format = AUDIO_S16SYS;
     int SamplesPerFrame = 2;
     std::map<int, Sound> Sounds;
     std::array<Voice, Channels> Voices;

@@ -14,16 +14,39 @@
 namespace glimmer {
 
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    // Also gives back the pixels of a large surface made by NewSurface.
+    void operator()(SDL_Surface* surface) const;
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// A new RGBA32 surface of the size, every pixel transparent black; null on failure.
+// A new RGBA32 surface of the size, every pixel transparent black; null on
+// failure. Large ones have their pixels in a mapping of their own.
 SurfacePtr NewSurface(std::int64_t width, std::int64_t height);
 
 // Decodes PNG, JPEG or BMP bytes into an RGBA32 surface; null on failure.
-// hasAlpha tells whether the picture carried its own transparency.
+// hasAlpha tells whether the picture carried its own transparency. A picture
+// decoded ahead from the very same bytes is taken instead of decoding again.
 SurfacePtr DecodePicture(const std::uint8_t* bytes, std::size_t size, bool* hasAlpha);
+// The same decoding, done here and now.
+SurfacePtr DecodePictureNow(const std::uint8_t* bytes, std::size_t size, bool* hasAlpha);
+
+struct DecodedPicture {
+    SurfacePtr Pixels; // null when the bytes do not decode
+    bool HasAlpha = false;
+};
+
+// Pictures decoded before the game asks for them.
+class PicturesAhead {
+public:
+    virtual ~PicturesAhead() = default;
+    // The result of decoding exactly these bytes, once; nullopt when none was made.
+    virtual std::optional<DecodedPicture> Take(const std::uint8_t* bytes, std::size_t size) = 0;
+};
+
+// Where DecodePicture looks first (null: nowhere); the sprites and images
+// decode through it, on the game's thread only.
+void SetPicturesAhead(PicturesAhead* source);
+PicturesAhead* CurrentPicturesAhead();
 
 // A coordinate or size narrowed to int, saturating instead of wrapping.
 int ClampToInt(std::int64_t value);
