@@ -7,9 +7,11 @@
 # beside it, since with software GL it does part of the presenting.
 # Then the game at the menu, full screen, with its music on and off (snow
 # falls either way) for MUSIC_MEASURE seconds (default 30): CPU and peak
-# resident memory (VmHWM).
+# resident memory (VmHWM). The game's own memory share is its peak minus the
+# minimal program's at the same size in the same round (median of the rounds):
+# what the GL stack under Xvfb and SDL take in any program is left out.
 #   scripts/bench/process_cpu.sh      (BUILD_DIR=/tmp/build-bench by default)
-# Targets: game / minimal at most 1.3; peak memory under 150 MiB.
+# Targets: game / minimal at most 1.3; own memory share at most 64 MiB.
 set -u
 source "$(dirname "$0")/bench-lib.sh"
 ROUNDS=${ROUNDS:-3}
@@ -50,6 +52,13 @@ column_median() {
   awk -v k="$1" -v c="$2" '$1 == k {print $c}' "$RESULTS" | median
 }
 
+# Peak memory of GAME minus that of MINIMAL, round by round (the Nth run of
+# each key is of round N): one difference in MiB a line.
+memory_shares() {
+  awk -v g="$1" -v m="$2" '$1 == g {game[++ng] = $4} $1 == m {minimal[++nm] = $4}
+    END { for (i = 1; i <= ng && i <= nm; i++) printf "%.1f\n", game[i] - minimal[i] }' "$RESULTS"
+}
+
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "run cpu% xvfb% peak_MiB fps cpu_ms/frame"
 for round in $(seq "$ROUNDS"); do
@@ -80,3 +89,8 @@ echo "game+Xvfb/minimal+Xvfb, window:       $(ratio "$(awk '$1 == "game-window" 
   "$(awk '$1 == "minimal-window" {print $2 + $3}' "$RESULTS" | median)")"
 echo "game+Xvfb/minimal+Xvfb, full:         $(ratio "$(awk '$1 == "game-full" {print $2 + $3}' "$RESULTS" | median)" \
   "$(awk '$1 == "minimal-full" {print $2 + $3}' "$RESULTS" | median)")"
+for size in "window 1280x720" "full 1920x1080"; do
+  printf 'own memory share, %-16s   %s MiB (rounds: %s; target at most 64)\n' "$size:" \
+    "$(memory_shares "game-${size% *}" "minimal-${size% *}" | median)" \
+    "$(memory_shares "game-${size% *}" "minimal-${size% *}" | paste -sd' ')"
+done

@@ -19,6 +19,7 @@ namespace {
 constexpr std::int64_t MusicCapacity = 15 * 1024 * 1024;
 constexpr std::int64_t FullScreenCapacity = 4 * 1024 * 1024;
 constexpr std::int64_t PictureCapacity = 200 * 1024;
+constexpr const char* MusicName = "music.ogg";
 
 enum class Treatment { KeepAlpha, KeyColour, Image, FitToScreen };
 
@@ -144,10 +145,19 @@ std::string DataPackPath(const GameState& g)
 
 } // namespace
 
+void DecodeAssetsAhead(GameState& g)
+{
+    std::vector<std::string> names = {MusicName};
+    for (const Asset& asset : PictureAssets()) {
+        names.push_back(asset.Name);
+    }
+    g.P.decode_ahead(DataPackPath(g), names);
+}
+
 void LoadMusic(GameState& g)
 {
     Platform& p = g.P;
-    const std::string name = "music.ogg";
+    const std::string name = MusicName;
     const std::int64_t pack = p.pack_open(DataPackPath(g), PackKind::BlockPack);
     if (pack == 0) {
         AssetFailure(g, name);

@@ -5,6 +5,9 @@ namespace glimmer {
 
 struct GameState;
 
+// Tells the platform which entries of the data pack the music and picture
+// steps will unpack, in their order, so it may decode them meanwhile.
+void DecodeAssetsAhead(GameState& g);
 // "music.ogg" becomes sound 0; any failure ends the program.
 void LoadMusic(GameState& g);
 // Every picture under its sprite or image number; a missing one ends the program.

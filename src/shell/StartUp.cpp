@@ -14,9 +14,6 @@
 #include "state/GameState.h"
 
 #include <clocale>
-#include <cstdio>
-#include <string>
-#include <vector>
 
 namespace glimmer {
 
@@ -47,21 +44,6 @@ void StartFacilities(GameState& g)
     StartFacility(g, g.P.sound_init(), "InitSound:", "Sound");
 }
 
-// The entries the music step and the picture step will unpack, in their order.
-std::vector<std::string> AssetsAhead()
-{
-    std::vector<std::string> names = {"music.ogg", "background.jpg", "back.png", "shadow.png"};
-    for (int n = 1; n <= 24; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "card%02d.png", n);
-        names.emplace_back(name);
-    }
-    names.insert(names.end(), {"menu.png", "menushadow.png", "well done shadow.png", "well done.png", "gradient.png",
-                               "pointer.png", "left.png", "left off.png", "right.png", "right off.png", "box.png",
-                               "boxx.png", "snowflake.png", "logo gk.png", "logo qfw.png"});
-    return names;
-}
-
 } // namespace
 
 void StartUp(GameState& g)
@@ -73,7 +55,7 @@ void StartUp(GameState& g)
     LoadFonts(g);
     SettleDirectories(g);
     // The data pack's place is known now: its decoding can run beside the rest of start-up.
-    g.P.decode_ahead(g.GameDir + "GlimmerdeckData.zelk", AssetsAhead());
+    DecodeAssetsAhead(g);
     SwitchLogOn(g);
     LogInitialSettings(g);
     ChooseStartLanguage(g);

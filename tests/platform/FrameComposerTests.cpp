@@ -113,44 +113,57 @@ protected:
 
 TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
 {
-    // Spots at (10, 10) and, when busy, a row of them along y = 30.
-    const auto withSpots = [](bool busy, int dim) {
-        return [busy, dim](int x, int y) {
-            const bool spot = (x >= 10 && x < 12 && y >= 10 && y < 12) || (busy && y >= 30 && y < 32);
-            const Rgb under = spot ? Rgb{255, 255, 255} : Ground(x, y);
-            return Rgb{under.R * (255 - dim) / 255, under.G * (255 - dim) / 255, under.B * (255 - dim) / 255};
-        };
-    };
-    const auto frame = [&](bool busy, int dim) {
-        Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
-        Draw(Spot, 10, 10, SDL_BLENDMODE_BLEND);
-        if (busy)
-            for (int x = 0; x < Width; x += 2)
-                Draw(Spot, x, 30, SDL_BLENDMODE_BLEND);
-        if (dim > 0)
-            Draw(Dimming, 0, 0, SDL_BLENDMODE_BLEND, static_cast<Uint8>(dim));
-    };
     struct Step {
         const char* What;
         bool Draws;
-        bool Busy;
-        int Dim;
+        bool Busy;  // a row of spots along y = 30, enough to keep the picture
+        int Dim;    // the veil's intensity
+        int Snow;   // a spot falling at x 10
+        bool Panel; // a spot over the veil at (40, 4)
+    };
+    const auto draw = [&](const Step& step) {
+        Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
+        Draw(Spot, 10, 10 + step.Snow, SDL_BLENDMODE_BLEND);
+        if (step.Busy)
+            for (int x = 0; x < Width; x += 2)
+                Draw(Spot, x, 30, SDL_BLENDMODE_BLEND);
+        if (step.Dim > 0)
+            Draw(Dimming, 0, 0, SDL_BLENDMODE_BLEND, static_cast<Uint8>(step.Dim));
+        if (step.Panel)
+            Draw(Spot, 40, 4, SDL_BLENDMODE_NONE);
+    };
+    const auto expected = [](const Step& step) {
+        return [step](int x, int y) {
+            if (step.Panel && x >= 40 && x < 42 && y >= 4 && y < 6)
+                return Rgb{255, 255, 255};
+            const bool spot = (x >= 10 && x < 12 && y >= 10 + step.Snow && y < 12 + step.Snow) ||
+                              (step.Busy && y >= 30 && y < 32);
+            const Rgb under = spot ? Rgb{255, 255, 255} : Ground(x, y);
+            const int keep = 255 - step.Dim;
+            return Rgb{under.R * keep / 255, under.G * keep / 255, under.B * keep / 255};
+        };
     };
     const Step steps[] = {
-        {"one picture and a spot, drawn straight", true, false, 0},
-        {"no draws: the same again", false, false, 0},
-        {"busy: kept as a picture", true, true, 0},
-        {"no draws: the kept picture again", false, true, 0},
-        {"dimmed: the board kept under the overlay", true, true, 128},
-        {"dimmed, no draws", false, true, 128},
-        {"the overlay gone", true, true, 0},
-        {"straight again", true, false, 0},
+        {"one picture and a spot, drawn straight", true, false, 0, 0, false},
+        {"no draws: the same again", false, false, 0, 0, false},
+        {"busy: kept as a picture", true, true, 0, 0, false},
+        {"no draws: the kept picture again", false, true, 0, 0, false},
+        {"the veil comes with a panel", true, true, 128, 0, true},
+        {"the spot falls under the veil", true, true, 128, 4, true},
+        {"no draws under the veil", false, true, 128, 4, true},
+        {"the veil deepens, the panel goes", true, true, 200, 6, false},
+        {"the veil lightens", true, true, 8, 7, false},
+        {"the veil goes", true, true, 0, 8, false},
+        {"straight again", true, false, 0, 0, false},
     };
+    Step shown = steps[0];
     for (const Step& step : steps) {
-        if (step.Draws)
-            frame(step.Busy, step.Dim);
+        if (step.Draws) {
+            draw(step);
+            shown = step;
+        }
         Composer.Show();
-        EXPECT_EQ(Wrong(BackBuffer(), withSpots(step.Busy, step.Dim)), 0) << step.What;
+        EXPECT_EQ(Wrong(BackBuffer(), expected(shown)), 0) << step.What;
     }
 }
 

@@ -60,12 +60,16 @@ Box Cover(const DrawCommand& command)
 // it saves.
 constexpr std::size_t MostChanges = 1024;
 
-// Where the overlay starts: the last draw that spans the whole screen without
-// hiding it. 0 when there is none.
-std::size_t OverlayStart(const std::vector<DrawCommand>& draws, const Box& screen)
+// Where the veil lies: the last draw that darkens the whole screen evenly
+// (a picture of opaque black, blended), drawn over everything before it.
+// 0 when there is none.
+std::size_t VeilAt(const std::vector<DrawCommand>& draws, const Box& screen)
 {
     for (std::size_t i = draws.size(); i-- > 1;) {
-        if (Intersection(Footprint(draws[i]), screen) == screen && Intersection(Cover(draws[i]), screen) != screen)
+        const DrawCommand& draw = draws[i];
+        const std::optional<SDL_Color>& colour = draw.Picture->SingleColour();
+        if (colour && colour->r == 0 && colour->g == 0 && colour->b == 0 && colour->a == 255 &&
+            draw.Blend == SDL_BLENDMODE_BLEND && Intersection(Footprint(draw), screen) == screen)
             return i;
     }
     return 0;
@@ -102,9 +106,8 @@ void FrameComposer::SetRenderer(SDL_Renderer* renderer)
 {
     Pending.clear();
     Straight.clear();
+    Over.clear();
     Frame = Canvas{};
-    Layer = Canvas{};
-    LayerShown = false;
     Copier.SetRenderer(renderer);
     Renderer = renderer;
 }
@@ -190,61 +193,39 @@ bool FrameComposer::Update(bool frameEnds)
     if (Pending.empty() && Frame.Drawn)
         return true; // nothing drawn yet: the last picture stands
     // The frame's draws become the ones the next frame is compared with;
-    // mid-frame the list goes on growing, so it is copied.
-    // A frame drawn straight left no picture: a grab before any draw gets its draws.
+    // mid-frame the list goes on growing, so it is copied. A frame drawn
+    // straight left no picture: a grab before any draw gets its draws.
     std::vector<DrawCommand> draws = Pending.empty() ? Straight : frameEnds ? std::move(Pending) : Pending;
-    const std::size_t overlay = OverlayStart(draws, Screen);
-    if (overlay > 0 && !LayerShown) {
-        // The last frame showed nearly what now lies under the overlay. The
-        // old draws it held go before a new picture is made for the frame.
-        std::swap(Frame, Layer);
-        Frame.Drawn = false;
-        LayerShown = true;
-        Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)), {});
-        if (!MakeCanvas(Frame)) {
-            std::swap(Frame, Layer);
-            LayerShown = false;
-        }
-    }
-    if (overlay > 0 && LayerShown) {
-        const std::vector<Box> under =
-            Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
-                  {});
-        std::vector<DrawCommand> over;
-        over.reserve(draws.size() - overlay + 1);
-        const SDL_Rect whole{0, 0, width, height};
-        over.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest});
-        over.insert(over.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
+    // Under a veil the picture keeps only what it darkens: the veil and what
+    // lies over it are drawn straight at every show, so they may come, go
+    // and change without the board under them being drawn again.
+    const std::size_t veil = VeilAt(draws, Screen);
+    Over.clear();
+    Shade = 255;
+    if (veil > 0) {
+        Shade = static_cast<Uint8>(255 - draws[veil].Alpha);
+        Over.assign(std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(veil) + 1),
                     std::make_move_iterator(draws.end()));
-        Bring(Frame, std::move(over), under);
-        return true;
+        draws.resize(veil);
     }
-    if (LayerShown) {
-        // The overlay went: the layer shows the board as the last frame had it.
-        std::swap(Frame, Layer);
-        LayerShown = false;
-    }
-    Bring(Frame, std::move(draws), {});
+    Bring(Frame, std::move(draws));
     return true;
 }
 
-std::vector<Box> FrameComposer::Bring(Canvas& canvas, std::vector<DrawCommand>&& draws, const std::vector<Box>& more)
+void FrameComposer::Bring(Canvas& canvas, std::vector<DrawCommand>&& draws)
 {
-    std::vector<Box> changed = ChangedBoxes(canvas, draws);
-    changed.insert(changed.end(), more.begin(), more.end());
-    std::vector<Box> damage;
+    const std::vector<Box> changed = ChangedBoxes(canvas, draws);
     if (!changed.empty()) {
-        damage = DisjointCover(changed, Screen);
         SDL_SetRenderTarget(Renderer, canvas.Picture->Get());
-        Paint(&canvas, draws, damage);
+        Paint(&canvas, draws, DisjointCover(changed, Screen), true);
         SDL_SetRenderTarget(Renderer, nullptr);
     }
     canvas.Composed = std::move(draws);
     canvas.Drawn = true;
-    return damage;
 }
 
-void FrameComposer::Paint(Canvas* canvas, const std::vector<DrawCommand>& draws, const std::vector<Box>& damage)
+void FrameComposer::Paint(Canvas* canvas, const std::vector<DrawCommand>& draws, const std::vector<Box>& damage,
+                          bool clear)
 {
     if (damage.empty())
         return;
@@ -252,7 +233,7 @@ void FrameComposer::Paint(Canvas* canvas, const std::vector<DrawCommand>& draws,
     // the first draw replaces anyway.
     const Box first = draws.empty() ? Box{} : Cover(draws.front());
     std::vector<Box> bare;
-    for (const Box& box : damage)
+    for (const Box& box : clear ? damage : std::vector<Box>{})
         Subtract(box, first, bare);
     if (!bare.empty()) {
         std::vector<SDL_Rect> areas;
@@ -353,6 +334,15 @@ void FrameComposer::Flush(const DrawCommand& command)
     Indices.clear();
 }
 
+void FrameComposer::ShowFrame()
+{
+    SDL_Texture* picture = Frame.Picture->Get();
+    SDL_SetTextureColorMod(picture, Shade, Shade, Shade);
+    SDL_RenderCopy(Renderer, picture, nullptr, nullptr);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    Paint(nullptr, Over, {Screen}, false);
+}
+
 void FrameComposer::Show()
 {
     if (Renderer == nullptr)
@@ -361,23 +351,30 @@ void FrameComposer::Show()
     int height = 0;
     SDL_GetRendererOutputSize(Renderer, &width, &height);
     const Box screen{0, 0, width, height};
-    // A frame without draws shows the last one again.
+    // A frame without draws shows the last one again; before the first, black.
+    if (Pending.empty() && Straight.empty() && !Frame.Drawn) {
+        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+        SDL_RenderClear(Renderer);
+        return;
+    }
     if (Pending.empty())
         Pending = Straight;
-    if (DrawnStraight(Pending, screen)) {
-        // The kept pictures go; the next frame that needs one starts it whole.
+    const bool straight = DrawnStraight(Pending, screen);
+    if (!straight)
+        Straight.clear(); // what it held may go before a kept picture is made
+    if (straight) {
+        // The kept picture goes; the next frame that needs one starts it whole.
         Frame = Canvas{};
-        Layer = Canvas{};
-        LayerShown = false;
-        Paint(nullptr, Pending, {screen});
+        Over.clear();
+        Shade = 255;
+        Paint(nullptr, Pending, {screen}, true);
         Straight = std::move(Pending);
     } else if (Update(true)) {
-        Straight.clear();
-        SDL_RenderCopy(Renderer, Frame.Picture->Get(), nullptr, nullptr);
+        ShowFrame();
     } else {
         // No texture to keep the picture in: the frame is drawn whole, straight
         // onto the back buffer.
-        Paint(nullptr, Pending, {screen});
+        Paint(nullptr, Pending, {screen}, true);
     }
     Pending.clear();
 }
@@ -386,7 +383,18 @@ bool FrameComposer::Read(const SDL_Rect& area, void* pixels, int pitch)
 {
     if (!Frame.Drawn)
         return false;
-    SDL_SetRenderTarget(Renderer, Frame.Picture->Get());
+    // Under a veil the whole frame is put together in a picture of its own.
+    std::unique_ptr<SDL_Texture, TextureDeleter> whole;
+    if (Shade != 255 || !Over.empty()) {
+        whole.reset(SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen.Right,
+                                      Screen.Bottom));
+        if (!whole)
+            return false;
+        SDL_SetRenderTarget(Renderer, whole.get());
+        ShowFrame();
+    } else {
+        SDL_SetRenderTarget(Renderer, Frame.Picture->Get());
+    }
     const bool read = SDL_RenderReadPixels(Renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels, pitch) == 0;
     SDL_SetRenderTarget(Renderer, nullptr);
     return read;

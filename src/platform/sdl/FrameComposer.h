@@ -6,11 +6,10 @@
 // OpenGL this is the difference between filling the screen four times a
 // frame and filling it once.
 //
-// A frame that lays a translucent picture over the whole screen (the dimming
-// under the menus, the darkening under the well-done picture) keeps what lies
-// under it as a second picture, the layer. When that overlay comes, goes or
-// changes, the frame is the layer copied, the overlay and what follows it:
-// the board under it is not drawn again.
+// Under a veil that darkens the whole screen (the dimming under the menus and
+// the well-done picture), the kept picture holds only the board: it is shown
+// darkened, and the veil's own draws over it are drawn straight each frame.
+// The veil can then come, go or deepen without the board being drawn again.
 
 #include "platform/sdl/Damage.h"
 #include "platform/sdl/SpriteTexture.h"
@@ -18,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 namespace glimmer {
@@ -52,6 +52,10 @@ public:
     bool Read(const SDL_Rect& area, void* pixels, int pitch);
 
 private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
     // A picture of the screen and the draws it shows.
     struct Canvas {
         TexturePtr Picture;
@@ -63,13 +67,15 @@ private:
     // in its middle (for a grab).
     bool Update(bool frameEnds);
     bool MakeCanvas(Canvas& canvas);
-    // Redraws the canvas where draws differ from what it shows, and where
-    // more is known to have changed; returns the areas redrawn.
-    std::vector<Box> Bring(Canvas& canvas, std::vector<DrawCommand>&& draws, const std::vector<Box>& more);
+    // Redraws the canvas where draws differ from what it shows.
+    void Bring(Canvas& canvas, std::vector<DrawCommand>&& draws);
+    // The kept picture, darkened by the veil, and what lies over the veil,
+    // onto the renderer's current target.
+    void ShowFrame();
     std::vector<Box> ChangedBoxes(const Canvas& canvas, const std::vector<DrawCommand>& draws) const;
-    // Clears the areas to black and draws the draws inside them, onto the
-    // renderer's current target, which is the canvas when one is given.
-    void Paint(Canvas* canvas, const std::vector<DrawCommand>& draws, const std::vector<Box>& damage);
+    // Draws the draws inside the areas, onto the renderer's current target,
+    // which is the canvas when one is given; clear starts the areas black.
+    void Paint(Canvas* canvas, const std::vector<DrawCommand>& draws, const std::vector<Box>& damage, bool clear);
     bool CopyPieces(Canvas& canvas, const DrawCommand& command, const std::vector<Box>& damage);
     void AddPieces(const DrawCommand& command, const std::vector<Box>& damage);
     void Flush(const DrawCommand& command);
@@ -78,9 +84,9 @@ private:
     TextureCopier Copier;
     Box Screen;
     Canvas Frame;
-    // What lies under the whole-screen overlay, while there is one.
-    Canvas Layer;
-    bool LayerShown = false;
+    // The veil's darkening of the kept picture, and the draws over the veil.
+    Uint8 Shade = 255;
+    std::vector<DrawCommand> Over;
     std::vector<DrawCommand> Pending; // this frame's draws so far
     // The last frame's draws, when it was drawn straight onto the back buffer.
     std::vector<DrawCommand> Straight;

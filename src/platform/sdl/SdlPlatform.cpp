@@ -65,7 +65,10 @@ void SdlPlatform::platform_init()
     // Screen-sized pictures come and go (decoding, fitting, textures); past
     // the first one freed, the allocator would keep such blocks in its heap
     // for good. A fixed threshold hands every large block back when freed.
+    // Fixing it also fixes when the heap's top is given back: at its default
+    // the heap would shrink and grow again with every frame's smaller blocks.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     // One heap for every thread: the pictures decoded ahead on a worker are
     // freed on the game's thread, and a heap of the worker's own would keep
     // their smaller blocks for good (4 MiB more at the peak, measured).
