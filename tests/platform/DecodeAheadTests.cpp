@@ -11,12 +11,15 @@
 #include <SDL_mixer.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <thread>
+
+#include <time.h>
 
 namespace glimmer::test {
 namespace {
@@ -441,23 +444,32 @@ TEST_F(AheadTest, ASongThatDoesNotDecodeFailsAtTheSoundStepAsBefore)
     }
 }
 
+// Processor time of every thread of the process: unlike the clock on the
+// wall, it does not grow while a loaded machine runs others.
+Clock::duration ProcessTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 // Ending while the song is still decoding: the release cuts it short and
 // joins the workers; nothing waits for the whole song.
 TEST_F(AheadTest, ReleaseCutsAStillDecodingSongShort)
 {
-    const auto wholeStart = Clock::now();
+    const auto wholeStart = ProcessTime();
     DecodedSong whole;
     whole.Decode(GameSong().data(), GameSong().size());
-    const auto wholeTime = Clock::now() - wholeStart;
+    const auto wholeTime = ProcessTime() - wholeStart;
 
     for (const bool taken : {false, true}) {
         Platform.decode_ahead(Pack({{"music.ogg", GameSong()}}), {"music.ogg"});
         if (taken) {
             ASSERT_TRUE(Platform.sound_from_memory(0, GameSong().data(), GameSong().size()));
         }
-        const auto start = Clock::now();
+        const auto start = ProcessTime();
         Platform.platform_release();
-        EXPECT_LT(Clock::now() - start, wholeTime / 2) << (taken ? "taken by the sound" : "not taken");
+        EXPECT_LT(ProcessTime() - start, wholeTime / 2) << (taken ? "taken by the sound" : "not taken");
         ASSERT_TRUE(Platform.sound_init());
     }
 }

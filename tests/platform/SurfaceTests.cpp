@@ -6,6 +6,7 @@
 
 #include "platform/sdl/SdlSurface.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 

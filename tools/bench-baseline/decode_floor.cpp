@@ -14,6 +14,8 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -67,6 +69,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_decode_floor GlimmerdeckData.zelk\n");
         return 2;
     }
+    // Large blocks are kept and used again, so no decoder pays for fresh
+    // memory more than once: the floor is the least the decoding costs. (The
+    // game hands large blocks back instead, which costs its decoding more.)
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     // The decoders and the audio device are ready before the clock starts, as
     // the game has them ready before it loads.
     if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {

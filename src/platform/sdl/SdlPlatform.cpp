@@ -69,6 +69,10 @@ void SdlPlatform::platform_init()
     // the heap would shrink and grow again with every frame's smaller blocks.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    // One heap for every thread: the pictures decoded ahead on a worker are
+    // freed on the game's thread, and a heap of the worker's own would keep
+    // their smaller blocks for good (4 MiB more at the peak, measured).
+    mallopt(M_ARENA_MAX, 1);
     System.watch_termination();
     VideoReady = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (VideoReady && !DriverShowsOnADisplay()) {
