@@ -62,17 +62,17 @@ void SdlPlatform::platform_init()
     // Termination signals are the system facility's: they end the game as a
     // quit does, in every display kind.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Screen-sized pictures come and go (decoding, fitting, textures); past
-    // the first one freed, the allocator would keep such blocks in its heap
-    // for good. A fixed threshold hands every large block back when freed.
-    // Fixing it also fixes when the heap's top is given back: at its default
-    // the heap would shrink and grow again with every frame's smaller blocks.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     // One heap for every thread: the pictures decoded ahead on a worker are
     // freed on the game's thread, and a heap of the worker's own would keep
     // their smaller blocks for good (4 MiB more at the peak, measured).
     mallopt(M_ARENA_MAX, 1);
+    // Screen-sized blocks (8 MiB at 1920x1080: textures, pictures being
+    // fitted) come and go; past the first one freed, the allocator would keep
+    // such blocks in its heap for good. A fixed threshold under their size
+    // hands them back when freed, while the smaller blocks every frame
+    // allocates stay in the heap instead of being mapped and faulted in anew.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     System.watch_termination();
     VideoReady = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (VideoReady && !DriverShowsOnADisplay()) {
