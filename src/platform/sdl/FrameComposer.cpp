@@ -194,30 +194,31 @@ bool FrameComposer::Update(bool frameEnds)
     // A frame drawn straight left no picture: a grab before any draw gets its draws.
     std::vector<DrawCommand> draws = Pending.empty() ? Straight : frameEnds ? std::move(Pending) : Pending;
     const std::size_t overlay = OverlayStart(draws, Screen);
-    if (overlay > 0 && !LayerShown) {
-        // The last frame showed nearly what now lies under the overlay. The
-        // old draws it held go before a new picture is made for the frame.
-        std::swap(Frame, Layer);
-        Frame.Drawn = false;
-        LayerShown = true;
-        Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)), {});
-        if (!MakeCanvas(Frame)) {
+    if (overlay > 0) {
+        const bool entering = !LayerShown;
+        if (entering) {
+            // The last frame showed nearly what now lies under the overlay. The
+            // old draws it held go before a new picture is made for the frame.
             std::swap(Frame, Layer);
-            LayerShown = false;
+            Frame.Drawn = false;
+            LayerShown = true;
         }
-    }
-    if (overlay > 0 && LayerShown) {
         const std::vector<Box> under =
             Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
                   {});
-        std::vector<DrawCommand> over;
-        over.reserve(draws.size() - overlay + 1);
-        const SDL_Rect whole{0, 0, width, height};
-        over.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest});
-        over.insert(over.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
-                    std::make_move_iterator(draws.end()));
-        Bring(Frame, std::move(over), under);
-        return true;
+        if (!entering || MakeCanvas(Frame)) {
+            std::vector<DrawCommand> over;
+            over.reserve(draws.size() - overlay + 1);
+            const SDL_Rect whole{0, 0, width, height};
+            over.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest});
+            over.insert(over.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
+                        std::make_move_iterator(draws.end()));
+            Bring(Frame, std::move(over), under);
+            return true;
+        }
+        // No picture for the frame: it is drawn over the board it held.
+        std::swap(Frame, Layer);
+        LayerShown = false;
     }
     if (LayerShown) {
         // The overlay went: the layer shows the board as the last frame had it.
