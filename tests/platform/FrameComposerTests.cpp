@@ -1,7 +1,7 @@
 // What the composer leaves on the back buffer, read before any present: a
 // frame drawn straight (one opaque picture and a little over it), the same
 // frame again with no draws, and frames kept as pictures, with and without a
-// whole-screen overlay.
+// whole-screen overlay, also when straight frames come between them.
 
 #include "platform/sdl/FrameComposer.h"
 #include "platform/sdl/OpenGlDriver.h"
@@ -125,7 +125,7 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
         Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
         Draw(Spot, 10, 10 + step.Snow, SDL_BLENDMODE_BLEND);
         if (step.Busy)
-            for (int x = 0; x < Width; x += 2)
+            for (int x = 0; x < Width; ++x)
                 Draw(Spot, x, 30, SDL_BLENDMODE_BLEND);
         if (step.Dim > 0)
             Draw(Dimming, 0, 0, SDL_BLENDMODE_BLEND, static_cast<Uint8>(step.Dim));
@@ -155,6 +155,9 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
         {"the veil lightens", true, true, 8, 7, false},
         {"the veil goes", true, true, 0, 8, false},
         {"straight again", true, false, 0, 0, false},
+        {"busy again: the kept picture brought up to date", true, true, 0, 2, false},
+        {"straight once more", true, false, 0, 0, false},
+        {"the veil comes back", true, true, 128, 3, true},
     };
     Step shown = steps[0];
     for (const Step& step : steps) {
@@ -165,6 +168,34 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
         Composer.Show();
         EXPECT_EQ(Wrong(BackBuffer(), expected(shown)), 0) << step.What;
     }
+}
+
+TEST_F(FrameComposerTest, BeforeAnyDrawTheScreenIsBlack)
+{
+    Composer.Show();
+    EXPECT_EQ(Wrong(BackBuffer(), [](int, int) { return Rgb{0, 0, 0}; }), 0);
+}
+
+// A grab reads the composed frame: after a straight frame that is the straight
+// frame, not the older picture still kept for the frames to come.
+TEST_F(FrameComposerTest, AGrabAfterAStraightFrameReadsThatFrame)
+{
+    Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
+    for (int x = 0; x < Width; ++x)
+        Draw(Spot, x, 30, SDL_BLENDMODE_BLEND);
+    Composer.Show();
+    Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
+    Draw(Spot, 10, 10, SDL_BLENDMODE_BLEND);
+    Composer.Show();
+
+    ASSERT_TRUE(Composer.Compose());
+    std::vector<std::uint8_t> grabbed(Width * Height * 4);
+    ASSERT_TRUE(Composer.Read(SDL_Rect{0, 0, Width, Height}, grabbed.data(), Width * 4));
+    EXPECT_EQ(Wrong(grabbed,
+                    [](int x, int y) {
+                        return x >= 10 && x < 12 && y >= 10 && y < 12 ? Rgb{255, 255, 255} : Ground(x, y);
+                    }),
+              0);
 }
 
 } // namespace

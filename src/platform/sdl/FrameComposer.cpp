@@ -187,11 +187,11 @@ bool FrameComposer::Update(bool frameEnds)
     Screen = Box{0, 0, width, height};
     if (!MakeCanvas(Frame))
         return false;
-    if (Pending.empty() && Frame.Drawn)
+    if (Pending.empty() && Straight.empty() && Frame.Drawn)
         return true; // nothing drawn yet: the last picture stands
     // The frame's draws become the ones the next frame is compared with;
     // mid-frame the list goes on growing, so it is copied.
-    // A frame drawn straight left no picture: a grab before any draw gets its draws.
+    // A frame drawn straight is not in the picture: a grab before any draw gets its draws.
     std::vector<DrawCommand> draws = Pending.empty() ? Straight : frameEnds ? std::move(Pending) : Pending;
     const std::size_t overlay = OverlayStart(draws, Screen);
     if (overlay > 0) {
@@ -365,20 +365,23 @@ void FrameComposer::Show()
     // A frame without draws shows the last one again.
     if (Pending.empty())
         Pending = Straight;
-    if (DrawnStraight(Pending, screen)) {
-        // The kept pictures go; the next frame that needs one starts it whole.
-        Frame = Canvas{};
-        Layer = Canvas{};
-        LayerShown = false;
+    // What the last straight frame held (a splash, say) goes before any new
+    // picture is made for this one.
+    Straight.clear();
+    // Before anything is drawn the screen is black, and needs no picture.
+    const bool blank = Pending.empty() && !Frame.Drawn;
+    if (blank || DrawnStraight(Pending, screen)) {
+        // The kept pictures stay as they are: they still show what they
+        // showed, and making them again would cost more than the frame.
         Paint(nullptr, Pending, {screen});
         Straight = std::move(Pending);
     } else if (Update(true)) {
-        Straight.clear();
         SDL_RenderCopy(Renderer, Frame.Picture->Get(), nullptr, nullptr);
     } else {
         // No texture to keep the picture in: the frame is drawn whole, straight
         // onto the back buffer.
         Paint(nullptr, Pending, {screen});
+        Straight = std::move(Pending);
     }
     Pending.clear();
 }
