@@ -1,10 +1,12 @@
-// The surface helpers that start-up runs on every picture: new surfaces
-// (large ones in mappings of their own), the key colour and the opaque band,
-// each against a plain pixel-by-pixel statement of what it must give.
+// The surface helpers that start-up runs on every picture: decoding, new
+// surfaces (large ones in mappings of their own), the key colour and the
+// opaque band, each against a plain statement of what it must give.
 
 #include "PlatformFixture.h"
 
 #include "platform/sdl/SdlSurface.h"
+
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <fstream>
@@ -167,6 +169,93 @@ TEST(SurfaceTest, NewSurfacesAreClearAndLargeOnesGiveTheirMemoryBack)
     EXPECT_LE(MappingCount(), before + 2) << "each large surface unmaps its pixels when freed";
     EXPECT_FALSE(NewSurface(0, 10));
     EXPECT_FALSE(NewSurface(16385, 1));
+}
+
+// The picture with a tRNS chunk put before its data: black is its key
+// colour when it is RGB, its first palette entry is transparent otherwise.
+std::vector<std::uint8_t> WithTransparency(std::vector<std::uint8_t> png, bool palette)
+{
+    const std::vector<std::uint8_t> data = palette ? std::vector<std::uint8_t>{0} : std::vector<std::uint8_t>(6, 0);
+    std::vector<std::uint8_t> chunk{0, 0, 0, static_cast<std::uint8_t>(data.size()), 't', 'R', 'N', 'S'};
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 4; i < chunk.size(); ++i) {
+        crc ^= chunk[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.push_back(static_cast<std::uint8_t>(crc >> shift));
+    const std::uint8_t idat[] = {'I', 'D', 'A', 'T'};
+    const auto at = std::search(png.begin(), png.end(), std::begin(idat), std::end(idat)) - 4;
+    png.insert(at, chunk.begin(), chunk.end());
+    return png;
+}
+
+// Pictures of every kind the image facility gives, small and large: what
+// they decode to equals SDL's own conversion of them to RGBA32.
+TEST(SurfaceTest, DecodedPicturesEqualSdlsOwnConversion)
+{
+    struct Case {
+        const char* What;
+        Uint32 Format;
+        int Width;
+        int Height;
+        bool Keyed;
+        bool Jpeg;
+    };
+    const Case cases[] = {
+        {"RGB, small", SDL_PIXELFORMAT_RGB24, 7, 5, false, false},
+        {"RGBA, large", SDL_PIXELFORMAT_RGBA32, 700, 400, false, false},
+        {"RGB, large", SDL_PIXELFORMAT_RGB24, 700, 400, false, false},
+        {"RGB with a key colour", SDL_PIXELFORMAT_RGB24, 9, 4, true, false},
+        {"palette", SDL_PIXELFORMAT_INDEX8, 600, 450, false, false},
+        {"palette with a key colour", SDL_PIXELFORMAT_INDEX8, 6, 6, true, false},
+        {"JPEG, large", SDL_PIXELFORMAT_RGB24, 704, 400, false, true},
+    };
+    std::mt19937 random(11);
+    for (const Case& c : cases) {
+        SurfacePtr source(SDL_CreateRGBSurfaceWithFormat(0, c.Width, c.Height, 32, c.Format));
+        ASSERT_TRUE(source) << c.What;
+        if (source->format->palette != nullptr)
+            for (int i = 0; i < source->format->palette->ncolors; ++i)
+                source->format->palette->colors[i] = SDL_Color{static_cast<Uint8>(i), static_cast<Uint8>(255 - i),
+                                                               static_cast<Uint8>(i * 7), 255};
+        auto* pixels = static_cast<std::uint8_t*>(source->pixels);
+        for (int i = 0; i < source->pitch * source->h; ++i)
+            pixels[i] = static_cast<std::uint8_t>(random() % 4 * 60 + (c.Jpeg ? 0 : random() % 3));
+        if (c.Keyed)
+            std::fill(pixels, pixels + source->pitch, std::uint8_t{0}); // a row of the key
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(c.Width) * c.Height * 8 + 4096);
+        SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+        ASSERT_EQ(c.Jpeg ? IMG_SaveJPG_RW(source.get(), out, 0, 90) : IMG_SavePNG_RW(source.get(), out, 0), 0)
+            << c.What << ": " << IMG_GetError();
+        bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+        SDL_RWclose(out);
+        if (c.Keyed)
+            bytes = WithTransparency(std::move(bytes), c.Format == SDL_PIXELFORMAT_INDEX8);
+
+        SurfacePtr loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        ASSERT_TRUE(loaded) << c.What;
+        if (c.Keyed) {
+            EXPECT_TRUE(SDL_HasColorKey(loaded.get())) << c.What;
+        }
+        SurfacePtr expected(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        bool hasAlpha = false;
+        SurfacePtr decoded = DecodePictureNow(bytes.data(), bytes.size(), &hasAlpha);
+        ASSERT_TRUE(decoded && expected) << c.What;
+        EXPECT_EQ(hasAlpha, SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || SDL_HasColorKey(loaded.get()))
+            << c.What;
+        ASSERT_EQ(decoded->format->format, SDL_PIXELFORMAT_RGBA32) << c.What;
+        ASSERT_EQ(decoded->w, c.Width) << c.What;
+        ASSERT_EQ(decoded->h, c.Height) << c.What;
+        int wrong = 0;
+        for (int y = 0; y < c.Height; ++y)
+            for (int x = 0; x < c.Width; ++x)
+                wrong += PixelAt(decoded.get(), x, y) != PixelAt(expected.get(), x, y) ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << c.What;
+    }
 }
 
 } // namespace

@@ -112,6 +112,16 @@ SurfacePtr DecodePictureNow(const std::uint8_t* bytes, std::size_t size, bool* h
         return nullptr;
     if (hasAlpha != nullptr)
         *hasAlpha = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) || SDL_HasColorKey(decoded.get());
+    // A keyed or palette picture takes SDL's own conversion, which turns the
+    // key into alpha; any other is converted into a surface of ours, whose
+    // large pages cost far less to fill than SDL's fresh allocation.
+    if (!SDL_HasColorKey(decoded.get()) && !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+        SurfacePtr converted = NewSurface(decoded->w, decoded->h);
+        if (converted && SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
+                                           decoded->pitch, SDL_PIXELFORMAT_RGBA32, converted->pixels,
+                                           converted->pitch) == 0)
+            return converted;
+    }
     return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
