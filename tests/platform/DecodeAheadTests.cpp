@@ -15,8 +15,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include <time.h>
@@ -321,34 +323,42 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OggAt22050", [] { return EncodeOgg(2, 22050, 0.5); }, DecodedSong::State::Done, true}),
     [](const ::testing::TestParamInfo<RefusedCase>& p) { return std::string(p.param.Name); });
 
-// Held after its first frame, a song sounds but is not done until released;
-// waiting for its end releases it, and a cancel ends the hold as well.
-TEST_F(AheadTest, AHeldSongWaitsAfterItsFirstFrame)
+// --- The workers ----------------------------------------------------------------
+
+// The nice values of the process's threads now.
+std::vector<int> ThreadNiceValues()
 {
-    const Bytes file = EncodeOgg(2, 44100, 2.0);
-    for (const bool cancel : {false, true}) {
-        DecodedSong song;
-        song.HoldAfterFirstFrame();
-        std::thread worker([&] { song.Decode(file.data(), file.size()); });
-        EXPECT_TRUE(song.WaitUntilSounding());
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_EQ(song.Now(), DecodedSong::State::Sounding) << "held";
-        if (cancel) {
-            song.Cancel();
-            worker.join();
-            EXPECT_EQ(song.Now(), DecodedSong::State::Done);
-            EXPECT_LT(song.FrameCount(), 88200u) << "cut short";
-        } else {
-            EXPECT_TRUE(song.WaitUntilDone());
-            worker.join();
-            DecodedSong whole;
-            whole.Decode(file.data(), file.size());
-            EXPECT_TRUE(SameSamples(OurSamples(song), OurSamples(whole)));
-        }
+    std::vector<int> values;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // After the name in brackets: state is field 3, nice field 19.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int i = 3; i <= 19 && fields >> field; ++i)
+            if (i == 19)
+                values.push_back(std::stoi(field));
     }
+    return values;
 }
 
-// --- The workers ----------------------------------------------------------------
+// The song takes the processor only when the pictures and the game leave it:
+// its worker runs at a lower priority than the rest.
+TEST_F(AheadTest, TheSongDecodesAtALowerPriority)
+{
+    DecodeAhead ahead(Pack({{"music.ogg", GameSong()}}), {"music.ogg"});
+    std::shared_ptr<DecodedSong> song = ahead.TakeSong(GameSong().data(), GameSong().size());
+    ASSERT_NE(song, nullptr);
+    std::vector<int> nice;
+    bool lower = false;
+    while (!lower && song->Now() != DecodedSong::State::Done) {
+        nice = ThreadNiceValues();
+        lower = std::count(nice.begin(), nice.end(), 10) == 1 && std::count(nice.begin(), nice.end(), 0) >= 1;
+    }
+    EXPECT_TRUE(lower) << "one worker at nice 10 while the song decodes; last seen: " << ::testing::PrintToString(nice);
+    EXPECT_TRUE(song->WaitUntilDone());
+}
 
 TEST_F(AheadTest, HandsEachResultOverOnceAndOnlyForTheVeryBytes)
 {

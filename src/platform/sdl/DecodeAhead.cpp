@@ -6,6 +6,9 @@
 #include <new>
 #include <system_error>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace glimmer {
 
 namespace {
@@ -67,8 +70,6 @@ DecodeAhead::~DecodeAhead()
                 entry.Song->Cancel();
     }
     Changed.notify_all();
-    // A taken song held for the pictures goes on to its end: its sound decides.
-    ReleaseSongs();
     if (Pictures.joinable())
         Pictures.join();
     if (Songs.joinable())
@@ -90,11 +91,7 @@ void DecodeAhead::UnpackAndDecodePictures(const std::string& packPath)
             Entries[i].IsSong = song;
             if (song) {
                 Entries[i].Song = std::make_shared<DecodedSong>();
-                // The pictures are asked for first; the song is played only
-                // once start-up is over.
-                Entries[i].Song->HoldAfterFirstFrame();
                 SongQueue.push_back({Entries[i].Song, Entries[i].Bytes});
-                SongsBegun.push_back(Entries[i].Song);
             }
             ++UnpackedCount;
         }
@@ -102,16 +99,6 @@ void DecodeAhead::UnpackAndDecodePictures(const std::string& packPath)
     }
     pack.reset();
     DecodePictures();
-    // The processor is the songs' now.
-    ReleaseSongs();
-}
-
-void DecodeAhead::ReleaseSongs()
-{
-    const std::lock_guard<std::mutex> hold(Lock);
-    for (const std::weak_ptr<DecodedSong>& begun : SongsBegun)
-        if (const auto song = begun.lock())
-            song->Release();
 }
 
 void DecodeAhead::DecodePictures()
@@ -140,6 +127,10 @@ void DecodeAhead::DecodePictures()
 
 void DecodeAhead::DecodeSongs()
 {
+    // The lowest priority but for idle time: the song is played only once
+    // start-up is over, and everything before that is asked for first. A
+    // thread's nice value is its own on Linux.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     for (std::size_t next = 0;; ++next) {
         SongWork work;
         {

@@ -2,8 +2,9 @@
 // Decoding ahead of the game: the entries it named are unpacked from the data
 // pack and decoded on two workers while start-up goes on, the song on one,
 // the pictures in the order they will be asked for on the other. The song's
-// first frame is decoded at once (the music step needs to know it sounds),
-// the rest once the pictures are done, since they are asked for first. The game
+// worker runs at a low priority: the pictures are asked for first, and the
+// song takes what the game's thread and the pictures leave of the processor,
+// which is plenty, since each of them waits for the other at times. The game
 // still unpacks and asks for each one itself; a result is handed over only
 // for the very bytes it was made from, so what the game gets, and where it
 // fails, is what it would be without the workers. A picture not yet begun
@@ -57,7 +58,6 @@ private:
     void UnpackAndDecodePictures(const std::string& packPath);
     void DecodePictures();
     void DecodeSongs();
-    void ReleaseSongs();
     // The entry not yet taken that was unpacked to exactly these bytes, once
     // every entry is unpacked; null when there is none. Lock held.
     Entry* Find(std::unique_lock<std::mutex>& hold, const std::uint8_t* bytes, std::size_t size);
@@ -70,7 +70,6 @@ private:
     // Songs for the song's worker, each decoded (or cut short) exactly once,
     // so nobody who took one waits on it for ever.
     std::vector<SongWork> SongQueue;
-    std::vector<std::weak_ptr<DecodedSong>> SongsBegun;
     bool Stopping = false;
     std::thread Pictures;
     std::thread Songs;

@@ -164,8 +164,6 @@ bool DecodedSong::DecodeFrames(void* opened)
             }
             Publish(State::Sounding);
             sounding = true;
-            std::unique_lock<std::mutex> hold(Lock);
-            Changed.wait(hold, [this] { return !Held || Cancelled.load(std::memory_order_relaxed); });
         }
     }
     if (!sounding) {
@@ -203,24 +201,8 @@ void DecodedSong::Cancel()
     Changed.notify_all();
 }
 
-void DecodedSong::HoldAfterFirstFrame()
-{
-    const std::lock_guard<std::mutex> hold(Lock);
-    Held = true;
-}
-
-void DecodedSong::Release()
-{
-    {
-        const std::lock_guard<std::mutex> hold(Lock);
-        Held = false;
-    }
-    Changed.notify_all();
-}
-
 bool DecodedSong::WaitUntilDone()
 {
-    Release();
     std::unique_lock<std::mutex> hold(Lock);
     Changed.wait(hold, [this] { return Current == State::Done || Current == State::Refused; });
     return Current == State::Done;

@@ -57,14 +57,10 @@ public:
     void Decode(const std::uint8_t* bytes, std::size_t size);
     // Stops a decoding in progress soon; a song not yet sounding is then refused.
     void Cancel();
-    // Makes Decode stop after the first frame until Release: what is needed
-    // sooner gets the processor first. Call before Decode.
-    void HoldAfterFirstFrame();
-    void Release();
 
     // Waits until the outcome is known: true when the song sounds.
     bool WaitUntilSounding() const;
-    // Releases a held song and waits for its last frame; false when it was refused.
+    // Waits for its last frame; false when it was refused.
     bool WaitUntilDone();
     State Now() const;
 
@@ -83,7 +79,6 @@ private:
     mutable std::mutex Lock;
     mutable std::condition_variable Changed;
     State Current = State::Opening;
-    bool Held = false;
     std::atomic<bool> Cancelled{false};
     int FramesPerSecond = 0;
     int SamplesPerFrame = 0;
