@@ -57,6 +57,8 @@ TEST(DisjointCover, Cases)
         {"clipped to the screen", {{-5, -5, 10, 10}}, {{0, 0, 10, 10}}},
         {"overlapping boxes become one", {{0, 0, 10, 10}, {5, 5, 15, 15}}, {{0, 0, 15, 15}}},
         {"far apart boxes stay apart", {{0, 0, 4, 4}, {60, 44, 64, 48}}, {{0, 0, 4, 4}, {60, 44, 64, 48}}},
+        {"near boxes stay apart", {{0, 0, 10, 10}, {12, 0, 22, 10}}, {{0, 0, 10, 10}, {12, 0, 22, 10}}},
+        {"boxes that fill their union become one", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 20, 10}}},
         {"more than half the screen is all of it", {{0, 0, 64, 25}}, {Screen}},
     };
     for (const Case& c : cases)

@@ -6,13 +6,14 @@ namespace glimmer {
 
 namespace {
 
-// Merging two nearby boxes costs the pixels between them but saves a piece
-// of every picture drawn there; below this many extra pixels it pays.
-constexpr std::int64_t MergeSlack = 1024;
-
+// Boxes that overlap, or that fill their union between them, merge. Boxes
+// merely near each other stay apart: with software OpenGL a pixel redrawn
+// costs more than a piece drawn (merging within 1024 pixels of slack redrew
+// twice the area under the falling snow, and a 1280x720 menu frame took 11 ms
+// of CPU instead of 9).
 bool WorthMerging(const Box& a, const Box& b)
 {
-    return Overlap(a, b) || Union(a, b).Area() <= a.Area() + b.Area() + MergeSlack;
+    return Overlap(a, b) || Union(a, b).Area() <= a.Area() + b.Area();
 }
 
 } // namespace
