@@ -127,9 +127,9 @@ void DecodeAhead::DecodePictures()
 
 void DecodeAhead::DecodeSongs()
 {
-    // The lowest priority but for idle time: the song is played only once
-    // start-up is over, and everything before that is asked for first. A
-    // thread's nice value is its own on Linux.
+    // A low priority: the song is played only once start-up is over, and
+    // everything before that is asked for first. A thread's nice value is its
+    // own on Linux.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     for (std::size_t next = 0;; ++next) {
         SongWork work;

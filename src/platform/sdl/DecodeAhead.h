@@ -3,8 +3,8 @@
 // pack and decoded on two workers while start-up goes on, the song on one,
 // the pictures in the order they will be asked for on the other. The song's
 // worker runs at a low priority: the pictures are asked for first, and the
-// song takes what the game's thread and the pictures leave of the processor,
-// which is plenty, since each of them waits for the other at times. The game
+// song is meant to take what the game's thread and the pictures leave of the
+// processor, since each of them waits for the other at times. The game
 // still unpacks and asks for each one itself; a result is handed over only
 // for the very bytes it was made from, so what the game gets, and where it
 // fails, is what it would be without the workers. A picture not yet begun
