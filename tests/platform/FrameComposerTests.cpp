@@ -158,6 +158,9 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
         {"busy again: the kept picture brought up to date", true, true, 0, 2, false},
         {"straight once more", true, false, 0, 0, false},
         {"the veil comes back", true, true, 128, 3, true},
+        {"the veil goes again", true, true, 0, 5, false},
+        {"the spot falls on the board", true, true, 0, 9, false},
+        {"the veil comes back as it was, over the fallen spot", true, true, 128, 10, true},
     };
     Step shown = steps[0];
     for (const Step& step : steps) {

@@ -197,10 +197,9 @@ bool FrameComposer::Update(bool frameEnds)
     if (overlay > 0) {
         const bool entering = !LayerShown;
         if (entering) {
-            // The last frame showed nearly what now lies under the overlay. The
-            // old draws it held go before a new picture is made for the frame.
+            // The last frame showed nearly what now lies under the overlay, and
+            // the overlay's last frame comes back, stale where that changed.
             std::swap(Frame, Layer);
-            Frame.Drawn = false;
             LayerShown = true;
         }
         const std::vector<Box> under =
@@ -213,7 +212,10 @@ bool FrameComposer::Update(bool frameEnds)
             over.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest});
             over.insert(over.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
                         std::make_move_iterator(draws.end()));
-            Bring(Frame, std::move(over), under);
+            std::vector<Box> more = std::move(Frame.Stale);
+            Frame.Stale.clear();
+            more.insert(more.end(), under.begin(), under.end());
+            Bring(Frame, std::move(over), more);
             return true;
         }
         // No picture for the frame: it is drawn over the board it held.
@@ -225,7 +227,13 @@ bool FrameComposer::Update(bool frameEnds)
         std::swap(Frame, Layer);
         LayerShown = false;
     }
-    Bring(Frame, std::move(draws), {});
+    const std::vector<Box> changed = Bring(Frame, std::move(draws), {});
+    // The overlay's kept frame shows the board as it was.
+    std::vector<Box>& stale = Layer.Stale;
+    if (stale.size() + changed.size() > MostChanges)
+        stale.assign(1, Screen);
+    else
+        stale.insert(stale.end(), changed.begin(), changed.end());
     return true;
 }
 

@@ -10,7 +10,9 @@
 // under the menus, the darkening under the well-done picture) keeps what lies
 // under it as a second picture, the layer. When that overlay comes, goes or
 // changes, the frame is the layer copied, the overlay and what follows it:
-// the board under it is not drawn again.
+// the board under it is not drawn again. When the overlay goes, its frame is
+// kept: when it comes back, only where the board changed meanwhile is
+// composed again.
 
 #include "platform/sdl/Damage.h"
 #include "platform/sdl/SpriteTexture.h"
@@ -57,6 +59,9 @@ private:
         TexturePtr Picture;
         std::vector<DrawCommand> Composed;
         bool Drawn = false;
+        // Where the picture under the overlay changed since this canvas was
+        // composed over it: the overlay's frame, kept while the board shows.
+        std::vector<Box> Stale;
     };
 
     // Compose, at the end of a frame (the draw list is then taken over) or
