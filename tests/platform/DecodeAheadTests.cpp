@@ -221,18 +221,15 @@ Bytes OurSamples(DecodedSong& song)
                                          << ", first difference at byte " << at;
 }
 
-// The sound facility on the disk driver, with the device open.
-class AheadTest : public ::testing::Test {
+class AheadTest : public SoundDeviceTest {
 protected:
     void SetUp() override
     {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", Temp.File("audio.raw").c_str(), 1);
-        Platform.platform_init();
-        ASSERT_TRUE(Platform.sound_init());
+        SoundDeviceTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_FALSE(GameSong().empty()) << "no music.ogg in the built data pack";
     }
-    void TearDown() override { Platform.platform_release(); }
 
     std::string Pack(const std::vector<std::pair<std::string, Bytes>>& entries)
     {
@@ -240,9 +237,6 @@ protected:
         WritePack(path, entries);
         return path;
     }
-
-    TempDir Temp;
-    SdlPlatform Platform;
 };
 
 struct SongCase {

@@ -82,6 +82,14 @@ void PlatformTest::TearDown()
     Platform.platform_release();
 }
 
+void SoundDeviceTest::SetUp()
+{
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", Temp.File("audio.raw").c_str(), 1);
+    Platform.platform_init();
+    ASSERT_TRUE(Platform.sound_init());
+}
+
 void PlatformTest::MakeSolidSprite(int number, int width, int height, Colour colour)
 {
     ASSERT_TRUE(Platform.sprite_create(number, width, height, false));

@@ -39,6 +39,17 @@ Colour Pixel(SDL_Surface* surface, int x, int y);
 // Channels of two colours differ by at most tolerance (alpha ignored).
 ::testing::AssertionResult ColourNear(Colour actual, Colour expected, int tolerance);
 
+// The sound facility with its device open on SDL's disk driver, which mixes
+// in real time into a file: no sound card needed.
+class SoundDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { Platform.platform_release(); }
+
+    TempDir Temp;
+    SdlPlatform Platform;
+};
+
 class PlatformTest : public ::testing::Test {
 protected:
     static constexpr int Width = 320;

@@ -67,21 +67,7 @@ bool ReachesStatus(SdlPlatform& platform, int number, int status)
     return false;
 }
 
-class SoundTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // The disk driver mixes in real time into a file: no sound card needed.
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", Temp.File("audio.raw").c_str(), 1);
-        Platform.platform_init();
-        ASSERT_TRUE(Platform.sound_init());
-    }
-    void TearDown() override { Platform.platform_release(); }
-
-    TempDir Temp;
-    SdlPlatform Platform;
-};
+using SoundTest = SoundDeviceTest;
 
 TEST_F(SoundTest, StatusFollowsPlayPauseResumeStop)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace glimmer {
 
@@ -212,8 +213,7 @@ bool FrameComposer::Update(bool frameEnds)
             over.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest});
             over.insert(over.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
                         std::make_move_iterator(draws.end()));
-            std::vector<Box> more = std::move(Frame.Stale);
-            Frame.Stale.clear();
+            std::vector<Box> more = std::exchange(Frame.Stale, {});
             more.insert(more.end(), under.begin(), under.end());
             Bring(Frame, std::move(over), more);
             return true;
@@ -372,7 +372,7 @@ void FrameComposer::Show()
     const Box screen{0, 0, width, height};
     // A frame without draws shows the last one again.
     if (Pending.empty())
-        Pending = Straight;
+        Pending.swap(Straight);
     // What the last straight frame held (a splash, say) goes before any new
     // picture is made for this one.
     Straight.clear();

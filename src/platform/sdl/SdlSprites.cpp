@@ -50,18 +50,28 @@ bool SdlSprites::Create(int number, std::int64_t width, std::int64_t height, boo
         return false;
     // A new sprite is made to be drawn on: it is transparent black until
     // something is, and its texture waits until it is drawn or the drawing ends.
+    Place(number, Blank(static_cast<int>(width), static_cast<int>(height), keepAlpha));
+    return true;
+}
+
+SdlSprites::Sprite SdlSprites::Blank(int width, int height, bool keepAlpha)
+{
     Sprite sprite;
-    sprite.Width = static_cast<int>(width);
-    sprite.Height = static_cast<int>(height);
-    sprite.Source = SDL_Rect{0, 0, sprite.Width, sprite.Height};
-    sprite.DrawnWidth = sprite.Width;
-    sprite.DrawnHeight = sprite.Height;
+    sprite.Width = width;
+    sprite.Height = height;
+    sprite.Source = SDL_Rect{0, 0, width, height};
+    sprite.DrawnWidth = width;
+    sprite.DrawnHeight = height;
     sprite.KeepAlpha = keepAlpha;
     sprite.KeyedBlack = !keepAlpha;
+    return sprite;
+}
+
+void SdlSprites::Place(int number, Sprite sprite)
+{
     if (DrawingOn == number)
         DrawingOn = -1;
     Sprites[number] = std::move(sprite);
-    return true;
 }
 
 bool SdlSprites::TextureFits(int width, int height) const
@@ -96,26 +106,17 @@ bool SdlSprites::Store(int number, SurfacePtr pixels, bool keepAlpha, bool keepP
         return false;
     if (!keepAlpha)
         ApplyKeyColour(pixels.get(), KeyColour);
-    Sprite sprite;
-    if (!keepPixels) {
+    Sprite sprite = Blank(pixels->w, pixels->h, keepAlpha);
+    if (keepPixels) {
+        sprite.Pixels = std::move(pixels);
+    } else {
         sprite.Picture = MakeTexture(pixels.get());
         if (!sprite.Picture)
             return false;
         if (const std::optional<SDL_Color>& colour = sprite.Picture->SingleColour())
             sprite.Colour = *colour;
     }
-    sprite.Width = pixels->w;
-    sprite.Height = pixels->h;
-    sprite.Source = SDL_Rect{0, 0, pixels->w, pixels->h};
-    sprite.DrawnWidth = pixels->w;
-    sprite.DrawnHeight = pixels->h;
-    sprite.KeepAlpha = keepAlpha;
-    sprite.KeyedBlack = !keepAlpha;
-    if (keepPixels)
-        sprite.Pixels = std::move(pixels);
-    if (DrawingOn == number)
-        DrawingOn = -1;
-    Sprites[number] = std::move(sprite);
+    Place(number, std::move(sprite));
     return true;
 }
 

@@ -58,6 +58,10 @@ private:
         bool KeyedBlack = false;
     };
 
+    // A sprite of the size with nothing in it yet: transparent black.
+    static Sprite Blank(int width, int height, bool keepAlpha);
+    // Puts the sprite under the number, in place of any there before.
+    void Place(int number, Sprite sprite);
     bool TextureFits(int width, int height) const;
     TexturePtr MakeTexture(const SDL_Surface* pixels);
     // The sprite's texture, made now if it has none yet; null on failure.
