@@ -4,6 +4,9 @@
 # presented frame, and to the second (the first with the studio splash drawn),
 # set beside bench_decode_floor, which unpacks and decodes every asset of the
 # same data pack one after the other on one thread, with the game's decoders.
+# The minimal SDL program's own exec -> first present is shown beside them:
+# the part of start-up that loading the libraries and opening the screen
+# take before anything of the game's is done.
 # Then peak memory: the game's VmHWM HOLD seconds (default 3) after its
 # second frame, beside the minimal SDL program's at the same size; the
 # difference is the game's own share.
@@ -55,7 +58,8 @@ run_minimal() {
   bench_start_minimal 1920 1080 full || fail "the minimal program did not start"
   bench_wait_presents 2 60 || fail "the minimal program presented nothing"
   sleep "$HOLD"
-  echo "minimal - - - $(awk -v p="$(peak_kib "$XD_GAME_PID")" 'BEGIN {printf "%.1f", p / 1024}')" | tee -a "$RESULTS"
+  echo "minimal $(present_ms 1) - $(load_ms) $(awk -v p="$(peak_kib "$XD_GAME_PID")" 'BEGIN {printf "%.1f", p / 1024}')" |
+    tee -a "$RESULTS"
   bench_stop
 }
 
@@ -86,6 +90,8 @@ echo
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "median decode floor:             $floor ms"
 echo "median minimal program peak:     $minimal MiB"
+minimal_first=$(column_median minimal 2)
+echo "median minimal exec -> present:  $minimal_first ms ($(ratio "$minimal_first" "$floor") of the floor)"
 for key in game base; do
   grep -q "^$key " "$RESULTS" || continue
   first=$(column_median "$key" 2)
