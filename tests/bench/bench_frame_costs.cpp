@@ -93,6 +93,9 @@ int Run()
     Report("board <-> menu, every pass", Measure(g, 64, [&](int i) { g.Scene = i % 2 == 0 ? SceneBoard : SceneMenu; }));
     Report("board <-> menu, every 8th pass",
            Measure(g, 128, [&](int i) { g.Scene = (i / 8) % 2 == 0 ? SceneBoard : SceneMenu; }));
+    // Half a second on the board between visits: the snow has moved, but not everywhere.
+    Report("board 30 passes, then the menu",
+           Measure(g, 256, [&](int i) { g.Scene = i % 32 < 30 ? SceneBoard : SceneMenu; }));
     Report("deal from the menu", Measure(g, 64, [&](int i) {
                if (i % 8 == 0) {
                    DealNewGame(g);
