@@ -14,7 +14,7 @@ packages=(
   # fonts the game and the art generator draw with
   fontconfig fonts-lato fonts-noto-color-emoji fonts-dejavu-core
   # running under X as a person would, in the end-to-end tests
-  xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
+  xvfb xauth openbox xdotool libxtst6 x11-utils wmctrl imagemagick
   libgl1-mesa-dri libglx-mesa0 sox zip
   # checking the install and the Debian package
   desktop-file-utils appstream lintian man-db dpkg-dev file

@@ -23,7 +23,6 @@ reading of one (each is marked "shot").
 
 import ctypes
 import os
-import subprocess
 import sys
 import time
 
@@ -148,6 +147,52 @@ class Screen:
         return Picture(x, y, width, height, stride, data)
 
 
+# --- Input ---------------------------------------------------------------------------------
+
+class Input:
+    """The pointer and the keyboard through the XTEST extension, as xdotool
+    drives them, on the grabbing connection: an xdotool process for each
+    action took about 100 ms of CPU beside the game, and the frames drawn
+    meanwhile paid for it."""
+
+    def __init__(self, screen):
+        self.xlib, self.display = screen.xlib, screen.display
+        try:
+            self.xtst = ctypes.CDLL('libXtst.so.6')
+        except OSError as error:
+            raise SessionError('no XTEST library: %s' % error)
+        self.xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                   ctypes.c_ulong]
+        self.xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xlib.XStringToKeysym.restype = ctypes.c_ulong
+        self.xlib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.xlib.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.xlib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+
+    def send(self, sent, what):
+        # Waits until the server has taken the events, as xdotool's exit did.
+        if not sent:
+            raise SessionError('the X server did not take %s' % what)
+        self.xlib.XSync(self.display, 0)
+
+    def move(self, x, y):
+        """To an absolute place on screen 0."""
+        self.send(self.xtst.XTestFakeMotionEvent(self.display, 0, x, y, 0), 'a move')
+
+    def click(self, button):
+        self.send(self.xtst.XTestFakeButtonEvent(self.display, button, 1, 0) and
+                  self.xtst.XTestFakeButtonEvent(self.display, button, 0, 0), 'a click')
+
+    def key(self, name):
+        code = self.xlib.XKeysymToKeycode(self.display, self.xlib.XStringToKeysym(name.encode()))
+        if code == 0:
+            raise SessionError('no key %s' % name)
+        self.send(self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0) and
+                  self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0), 'the key %s' % name)
+
+
 # --- The present log -----------------------------------------------------------------------
 
 class Presents:
@@ -203,6 +248,7 @@ class Session:
     def __init__(self, window, presents, marks, width, height):
         self.marks = marks
         self.screen = Screen(window, marks)
+        self.input = Input(self.screen)
         self.presents = presents
         self.w, self.h = width, height
         self.mx, self.my = (width - PANEL_W) // 2, (height - PANEL_H) // 2
@@ -223,26 +269,27 @@ class Session:
         self.marks.write('%s %d\n' % (line, now()))
         self.marks.flush()
 
-    def xdotool(self, kind, what, *args):
+    def act(self, kind, what, *steps):
         begin = now()
-        subprocess.run(['xdotool'] + [str(a) for a in args], check=True, timeout=TIMEOUT)
+        for step, *args in steps:
+            step(*args)
         self.marks.write('input %s %d %d %s\n' % (kind, begin, now(), what))
 
     def click(self, what, x, y, paused=True):
         """A left click at an absolute place. PAUSED: the game's full-screen
         handler of this scene sleeps 100 ms in the pass that takes the press."""
-        self.xdotool('paused' if paused else 'plain', what, 'mousemove', x, y, 'click', 1)
+        self.act('paused' if paused else 'plain', what, (self.input.move, x, y), (self.input.click, 1))
 
     def leave_board(self):
         """The right button leaves the board for the menu, and does nothing in
         the menu, where Escape would end the game."""
-        self.xdotool('plain', 'right-click', 'mousemove', *self.park, 'click', 3)
+        self.act('plain', 'right-click', (self.input.move, *self.park), (self.input.click, 3))
 
     def key(self, name):
-        self.xdotool('plain', name, 'key', name)
+        self.act('plain', name, (self.input.key, name))
 
     def park_pointer(self):
-        self.xdotool('move', 'pointer-parked', 'mousemove', *self.park)
+        self.act('move', 'pointer-parked', (self.input.move, *self.park))
 
     def keep(self, picture, name):
         if SHOTS_DIR and self.shots < 200:
@@ -580,7 +627,7 @@ def main():
             last = session.play()
             session.well_done(last)
             session.menus()
-        except (SessionError, subprocess.SubprocessError) as error:
+        except SessionError as error:
             marks.write('failed %d\n' % now())
             sys.exit('session: %s' % error)
 

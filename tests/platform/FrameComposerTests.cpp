@@ -173,6 +173,46 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
     }
 }
 
+// A long stay on the board, snow moving through the same places all along
+// (more changes than the composer keeps one by one): the veil's kept frame
+// comes back right wherever the snow passed meanwhile.
+TEST_F(FrameComposerTest, TheVeilComesBackRightAfterManyFramesOfSnow)
+{
+    constexpr int Flakes = 16;
+    const auto flakeY = [](int flake, int frame) { return 14 + (flake + frame) % 12; };
+    const auto draw = [&](int frame, bool veil) {
+        Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
+        for (int flake = 0; flake < Flakes; ++flake)
+            Draw(Spot, 4 * flake, flakeY(flake, frame), SDL_BLENDMODE_BLEND);
+        for (int x = 0; x < Width; ++x)
+            Draw(Spot, x, 40, SDL_BLENDMODE_BLEND);
+        if (veil) {
+            Draw(Dimming, 0, 0, SDL_BLENDMODE_BLEND, 128);
+            Draw(Spot, 40, 4, SDL_BLENDMODE_NONE);
+        }
+        Composer.Show();
+    };
+    const auto expected = [&](int frame, bool veil) {
+        return [=](int x, int y) {
+            if (veil && x >= 40 && x < 42 && y >= 4 && y < 6)
+                return Rgb{255, 255, 255};
+            const int top = flakeY(x / 4, frame);
+            const bool white = (x % 4 < 2 && y >= top && y < top + 2) || (y >= 40 && y < 42);
+            const Rgb under = white ? Rgb{255, 255, 255} : Ground(x, y);
+            const int keep = veil ? 255 - 128 : 255;
+            return Rgb{under.R * keep / 255, under.G * keep / 255, under.B * keep / 255};
+        };
+    };
+    draw(0, true);
+    ASSERT_EQ(Wrong(BackBuffer(), expected(0, true)), 0) << "the veil";
+    constexpr int Frames = 100;
+    for (int frame = 1; frame < Frames; ++frame)
+        draw(frame, false);
+    ASSERT_EQ(Wrong(BackBuffer(), expected(Frames - 1, false)), 0) << "the board";
+    draw(Frames, true);
+    EXPECT_EQ(Wrong(BackBuffer(), expected(Frames, true)), 0) << "the veil again";
+}
+
 TEST_F(FrameComposerTest, BeforeAnyDrawTheScreenIsBlack)
 {
     Composer.Show();

@@ -228,12 +228,14 @@ bool FrameComposer::Update(bool frameEnds)
         LayerShown = false;
     }
     const std::vector<Box> changed = Bring(Frame, std::move(draws), {});
-    // The overlay's kept frame shows the board as it was.
-    std::vector<Box>& stale = Layer.Stale;
-    if (stale.size() + changed.size() > MostChanges)
-        stale.assign(1, Screen);
-    else
+    // The overlay's kept frame shows the board as it was. Snow passes the same
+    // places frame after frame: merged each frame, its trails stay a short
+    // list, and half a second on the board does not yet cost a whole veil.
+    if (!changed.empty()) {
+        std::vector<Box>& stale = Layer.Stale;
         stale.insert(stale.end(), changed.begin(), changed.end());
+        stale = DisjointCover(stale, Screen);
+    }
     return true;
 }
 
