@@ -1,9 +1,9 @@
 // What each kind of frame costs on the real SDL platform, unpaced: the game is
 // started as the program starts it (full screen at the desktop's size), then
 // runs pass after pass with the frame rate cap off, through the frames a
-// player watches: the steady menu, the board <-> menu toggle, the well-done
-// fade, a deal, a language change and the menu <-> settings <-> credits
-// changes. For each: passes, median, p99 and longest wall time of a pass, and
+// player watches: the steady menu, the board <-> menu toggle, a pair found
+// and taken off the board, the well-done fade, a deal, a language change and
+// the menu <-> settings <-> credits changes. For each: passes, median, p99 and longest wall time of a pass, and
 // process CPU per pass (llvmpipe's threads included). Built with the SDL
 // platform only; the game folder must lie beside the executable and a display
 // must be up: scripts/bench/frame_costs_sdl.sh.
@@ -57,6 +57,28 @@ Figures Measure(GameState& g, int passes, const std::function<void(int)>& step)
     return figures;
 }
 
+// Turns up the next pair still face down, as two clicks would; the game then
+// fades it out and takes it off the board.
+void TurnUpAPair(GameState& g)
+{
+    std::vector<CellRef> down;
+    for (std::int64_t column = 0; column < static_cast<std::int64_t>(g.Board.size()); ++column)
+        for (std::int64_t row = 0; row < static_cast<std::int64_t>(g.Board[0].size()); ++row)
+            if (g.Board[column][row].State == CellFaceDown)
+                down.push_back({column, row});
+    for (const CellRef& a : down)
+        for (const CellRef& b : down)
+            if ((a.Column != b.Column || a.Row != b.Row) &&
+                g.Board[a.Column][a.Row].Card == g.Board[b.Column][b.Row].Card) {
+                g.Board[a.Column][a.Row].State = CellFaceUp;
+                g.Board[b.Column][b.Row].State = CellFaceUp;
+                g.FirstCell = a;
+                g.SecondCell = b;
+                g.TurnedCount = 2;
+                return;
+            }
+}
+
 void Report(const char* what, Figures figures)
 {
     std::vector<double>& wall = figures.Wall;
@@ -96,6 +118,14 @@ int Run()
     // Half a second on the board between visits: the snow has moved, but not everywhere.
     Report("board 30 passes, then the menu",
            Measure(g, 256, [&](int i) { g.Scene = i % 32 < 30 ? SceneBoard : SceneMenu; }));
+    Report("a pair found every 48th pass", Measure(g, 288, [&](int i) {
+               if (i == 0) {
+                   DealNewGame(g);
+                   g.Scene = SceneBoard;
+               }
+               if (i % 48 == 0)
+                   TurnUpAPair(g);
+           }));
     Report("deal from the menu", Measure(g, 64, [&](int i) {
                if (i % 8 == 0) {
                    DealNewGame(g);

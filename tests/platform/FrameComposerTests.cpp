@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -211,6 +212,48 @@ TEST_F(FrameComposerTest, TheVeilComesBackRightAfterManyFramesOfSnow)
     ASSERT_EQ(Wrong(BackBuffer(), expected(Frames - 1, false)), 0) << "the board";
     draw(Frames, true);
     EXPECT_EQ(Wrong(BackBuffer(), expected(Frames, true)), 0) << "the veil again";
+}
+
+// Only where draws came, went or changed is drawn again, also when draws come
+// or go in the middle of the list and every later draw moves along it. The
+// ground's texture is made grey behind the composer's back: grey shows where
+// it drew, the old ground where it kept the picture.
+TEST_F(FrameComposerTest, DrawsComingOrGoingMidListRedrawOnlyTheirOwnPlaces)
+{
+    constexpr int CardY = 10;
+    constexpr Uint8 CardAlpha = 128;
+    const auto frame = [&](std::initializer_list<int> cards) {
+        Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
+        for (int x = 0; x < Width; ++x)
+            Draw(Spot, x, 40, SDL_BLENDMODE_BLEND);
+        for (const int card : cards)
+            Draw(Spot, 8 * card, CardY, SDL_BLENDMODE_BLEND, CardAlpha);
+        Composer.Show();
+    };
+    // Cards are half see-through, so the ground under each one shows too.
+    const auto expected = [](std::initializer_list<int> cards, std::initializer_list<int> redrawn) {
+        return [=](int x, int y) {
+            const bool card = y >= CardY && y < CardY + 2 && x % 8 < 2;
+            const bool ground = y < 40 || y >= 42;
+            const bool grey = card && std::find(redrawn.begin(), redrawn.end(), x / 8) != redrawn.end();
+            const Rgb under = !ground ? Rgb{255, 255, 255} : grey ? Rgb{100, 100, 100} : Ground(x, y);
+            if (!card || std::find(cards.begin(), cards.end(), x / 8) == cards.end())
+                return under;
+            const auto mix = [](int u) { return (255 * CardAlpha + u * (255 - CardAlpha)) / 255; };
+            return Rgb{mix(under.R), mix(under.G), mix(under.B)};
+        };
+    };
+    frame({1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(Wrong(BackBuffer(), expected({1, 2, 3, 4, 5, 6}, {})), 0);
+    const std::vector<std::uint8_t> grey(Width * Height * 4, 100);
+    ASSERT_EQ(SDL_UpdateTexture(Background->Get(), nullptr, grey.data(), Width * 4), 0);
+
+    frame({1, 2, 4, 6});
+    EXPECT_EQ(Wrong(BackBuffer(), expected({1, 2, 4, 6}, {3, 5})), 0) << "two cards went";
+    frame({1, 2, 3, 4, 6, 7});
+    EXPECT_EQ(Wrong(BackBuffer(), expected({1, 2, 3, 4, 6, 7}, {3, 5, 7})), 0) << "a card came back, one came last";
+    frame({2, 3, 4, 6, 7});
+    EXPECT_EQ(Wrong(BackBuffer(), expected({2, 3, 4, 6, 7}, {1, 3, 5, 7})), 0) << "the first card went";
 }
 
 TEST_F(FrameComposerTest, BeforeAnyDrawTheScreenIsBlack)

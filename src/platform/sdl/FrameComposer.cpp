@@ -61,6 +61,22 @@ Box Cover(const DrawCommand& command)
 // it saves.
 constexpr std::size_t MostChanges = 1024;
 
+// A few draws that come or go (a pair of cards taken off the board) move every
+// later draw along the list; looking this far ahead finds where the two lists
+// meet again, so the later draws do not all count as moved.
+constexpr std::size_t LookAhead = 8;
+
+// How many draws of the list from `from` on come before one equal to `draw`,
+// within the look-ahead; 0 when none is.
+std::size_t Skipped(const std::vector<DrawCommand>& list, std::size_t from, const DrawCommand& draw)
+{
+    for (std::size_t k = 1; k <= LookAhead && from + k < list.size(); ++k) {
+        if (list[from + k] == draw)
+            return k;
+    }
+    return 0;
+}
+
 // Where the overlay starts: the last draw that spans the whole screen without
 // hiding it. 0 when there is none.
 std::size_t OverlayStart(const std::vector<DrawCommand>& draws, const Box& screen)
@@ -132,27 +148,38 @@ std::vector<Box> FrameComposer::ChangedBoxes(const Canvas& canvas, const std::ve
         return {Screen};
     const std::vector<DrawCommand>& composed = canvas.Composed;
     // Draws are compared in order: a draw that moved, changed or came or went
-    // marks where it was and where it is.
+    // marks where it was and where it is. Places count in both lists walked
+    // together, so what is drawn later stays later.
     struct Change {
         Box Area;
-        std::size_t Index;
+        std::size_t Place;
     };
     std::vector<Change> changes;
     // Draws that stayed hide what changed under them (say, snow behind a card).
     std::vector<Change> covers;
-    const std::size_t count = std::max(composed.size(), draws.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const DrawCommand* before = i < composed.size() ? &composed[i] : nullptr;
-        const DrawCommand* after = i < draws.size() ? &draws[i] : nullptr;
-        if (before != nullptr && after != nullptr && *before == *after) {
-            if (const Box cover = Cover(*after); !cover.Empty())
-                covers.push_back(Change{cover, i});
+    std::size_t before = 0;
+    std::size_t after = 0;
+    std::size_t place = 0;
+    while (before < composed.size() || after < draws.size()) {
+        const bool both = before < composed.size() && after < draws.size();
+        if (both && composed[before] == draws[after]) {
+            if (const Box cover = Cover(draws[after]); !cover.Empty())
+                covers.push_back(Change{cover, place});
+            ++before;
+            ++after;
+            ++place;
             continue;
         }
-        if (before != nullptr)
-            changes.push_back(Change{Footprint(*before), i});
-        if (after != nullptr)
-            changes.push_back(Change{Footprint(*after), i});
+        std::size_t went = both ? Skipped(composed, before, draws[after]) : 0;
+        std::size_t came = both && went == 0 ? Skipped(draws, after, composed[before]) : 0;
+        if (went == 0 && came == 0) {
+            went = before < composed.size() ? 1 : 0;
+            came = after < draws.size() ? 1 : 0;
+        }
+        for (; went > 0; --went)
+            changes.push_back(Change{Footprint(composed[before++]), place++});
+        for (; came > 0; --came)
+            changes.push_back(Change{Footprint(draws[after++]), place++});
     }
     if (changes.size() > MostChanges)
         return {Screen};
@@ -162,7 +189,7 @@ std::vector<Box> FrameComposer::ChangedBoxes(const Canvas& canvas, const std::ve
     for (const Change& change : changes) {
         pieces.assign(1, change.Area);
         for (const Change& cover : covers) {
-            if (cover.Index < change.Index)
+            if (cover.Place < change.Place)
                 continue;
             cut.clear();
             for (const Box& piece : pieces)
