@@ -1,7 +1,8 @@
 // What the composer leaves on the back buffer, read before any present: a
 // frame drawn straight (one opaque picture and a little over it), the same
 // frame again with no draws, and frames kept as pictures, with and without a
-// whole-screen overlay, also when straight frames come between them.
+// whole-screen overlay, also when straight frames come between them and
+// while the overlay fades.
 
 #include "platform/sdl/FrameComposer.h"
 #include "platform/sdl/OpenGlDriver.h"
@@ -162,6 +163,13 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
         {"the veil goes again", true, true, 0, 5, false},
         {"the spot falls on the board", true, true, 0, 9, false},
         {"the veil comes back as it was, over the fallen spot", true, true, 128, 10, true},
+        {"the veil starts to fade", true, true, 120, 11, true},
+        {"fading, drawn straight", true, true, 112, 12, true},
+        {"fading on, the spot falling", true, true, 104, 13, true},
+        {"fading back", true, true, 120, 14, true},
+        {"back where the kept frame has it", true, true, 128, 15, true},
+        {"settled: the kept frame, brought up where the spot fell meanwhile", true, true, 128, 16, true},
+        {"no draws: the settled veil again", false, true, 128, 16, true},
     };
     Step shown = steps[0];
     for (const Step& step : steps) {

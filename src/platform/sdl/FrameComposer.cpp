@@ -30,7 +30,8 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
 // Draws that one geometry call can carry: same picture, drawn the same way.
 bool SameBatch(const DrawCommand& a, const DrawCommand& b)
 {
-    return a.Picture == b.Picture && a.Blend == b.Blend && a.Alpha == b.Alpha && a.Scale == b.Scale;
+    return a.Picture == b.Picture && a.Blend == b.Blend && a.Alpha == b.Alpha && a.Scale == b.Scale &&
+           a.Shade == b.Shade;
 }
 
 // Where the draw hides whatever was drawn before it: all of it for a
@@ -91,8 +92,20 @@ std::size_t OverlayStart(const std::vector<DrawCommand>& draws, const Box& scree
 // Drawn unblended at its own size, a picture lands texel for texel.
 bool PlainCopy(const DrawCommand& command)
 {
-    return command.Blend == SDL_BLENDMODE_NONE && command.Alpha == 255 && command.Source.w == command.Target.w &&
+    return command.Blend == SDL_BLENDMODE_NONE && command.Alpha == 255 && command.Shade == 255 &&
+           command.Source.w == command.Target.w &&
            command.Source.h == command.Target.h && command.Picture->Get() != nullptr;
+}
+
+// The alpha a veil of one colour lays over what is under it, when that colour
+// is black (the dimming); -1 for any other overlay.
+int BlackVeil(const DrawCommand& veil)
+{
+    const std::optional<SDL_Color>& colour = veil.Picture->SingleColour();
+    if (!colour || colour->r != 0 || colour->g != 0 || colour->b != 0 || veil.Blend != SDL_BLENDMODE_BLEND)
+        return -1;
+    // As the veil's pieces are tinted.
+    return (colour->a * veil.Alpha + 127) / 255;
 }
 
 // One opaque picture over the whole screen with little over it (a splash)
@@ -122,6 +135,8 @@ void FrameComposer::SetRenderer(SDL_Renderer* renderer)
     Frame = Canvas{};
     Layer = Canvas{};
     LayerShown = false;
+    LastVeil = -1;
+    VeilMoving = false;
     Copier.SetRenderer(renderer);
     Renderer = renderer;
 }
@@ -203,20 +218,20 @@ std::vector<Box> FrameComposer::ChangedBoxes(const Canvas& canvas, const std::ve
 
 bool FrameComposer::Compose()
 {
-    return Update(false);
+    return Update(false) != Outcome::Failed;
 }
 
-bool FrameComposer::Update(bool frameEnds)
+FrameComposer::Outcome FrameComposer::Update(bool frameEnds)
 {
     int width = 0;
     int height = 0;
     if (Renderer == nullptr || SDL_GetRendererOutputSize(Renderer, &width, &height) != 0 || width <= 0 || height <= 0)
-        return false;
+        return Outcome::Failed;
     Screen = Box{0, 0, width, height};
     if (!MakeCanvas(Frame))
-        return false;
+        return Outcome::Failed;
     if (Pending.empty() && Straight.empty() && Frame.Drawn)
-        return true; // nothing drawn yet: the last picture stands
+        return Outcome::Kept; // nothing drawn yet: the last picture stands
     // The frame's draws become the ones the next frame is compared with;
     // mid-frame the list goes on growing, so it is copied.
     // A frame drawn straight is not in the picture: a grab before any draw gets its draws.
@@ -234,20 +249,46 @@ bool FrameComposer::Update(bool frameEnds)
             Bring(Layer, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
                   {});
         if (!entering || MakeCanvas(Frame)) {
+            std::vector<Box> more = std::exchange(Frame.Stale, {});
+            more.insert(more.end(), under.begin(), under.end());
+            const SDL_Rect whole{0, 0, width, height};
+            const int veil = BlackVeil(draws[overlay]);
+            // The second frame in a row whose veil changed: a fade.
+            const bool fading = frameEnds && veil >= 0 && veil != LastVeil && VeilMoving;
+            if (frameEnds) {
+                VeilMoving = veil != LastVeil;
+                LastVeil = veil;
+            }
+            if (fading) {
+                // The kept frame would be composed whole and copied whole again
+                // each frame: the layer, darkened as the veil would, goes straight
+                // onto the back buffer with what lies over the veil. The kept
+                // frame is brought up to date once the veil settles.
+                Frame.Stale = DisjointCover(more, Screen);
+                std::vector<DrawCommand> darkened;
+                darkened.reserve(draws.size() - overlay);
+                darkened.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255,
+                                               SDL_ScaleModeNearest, static_cast<Uint8>(255 - veil)});
+                darkened.insert(darkened.end(), draws.begin() + static_cast<std::ptrdiff_t>(overlay) + 1, draws.end());
+                Paint(nullptr, darkened, {Screen});
+                Straight = std::move(draws);
+                return Outcome::Straight;
+            }
             std::vector<DrawCommand> over;
             over.reserve(draws.size() - overlay + 1);
-            const SDL_Rect whole{0, 0, width, height};
             over.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest});
             over.insert(over.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
                         std::make_move_iterator(draws.end()));
-            std::vector<Box> more = std::exchange(Frame.Stale, {});
-            more.insert(more.end(), under.begin(), under.end());
             Bring(Frame, std::move(over), more);
-            return true;
+            return Outcome::Kept;
         }
         // No picture for the frame: it is drawn over the board it held.
         std::swap(Frame, Layer);
         LayerShown = false;
+    }
+    if (frameEnds) {
+        LastVeil = -1;
+        VeilMoving = false;
     }
     if (LayerShown) {
         // The overlay went: the layer shows the board as the last frame had it.
@@ -263,7 +304,7 @@ bool FrameComposer::Update(bool frameEnds)
         stale.insert(stale.end(), changed.begin(), changed.end());
         stale = DisjointCover(stale, Screen);
     }
-    return true;
+    return Outcome::Kept;
 }
 
 std::vector<Box> FrameComposer::Bring(Canvas& canvas, std::vector<DrawCommand>&& draws, const std::vector<Box>& more)
@@ -353,7 +394,7 @@ void FrameComposer::AddPieces(const DrawCommand& command, const std::vector<Box>
         return static_cast<float>((source.y + (static_cast<double>(y) - target.y) * source.h / target.h) / textureHeight);
     };
     // A picture of one colour is that colour, its alpha scaled as a texel's would be.
-    SDL_Color tint{255, 255, 255, command.Alpha};
+    SDL_Color tint{command.Shade, command.Shade, command.Shade, command.Alpha};
     if (const std::optional<SDL_Color>& colour = command.Picture->SingleColour())
         tint = SDL_Color{colour->r, colour->g, colour->b, static_cast<Uint8>((colour->a * command.Alpha + 127) / 255)};
     for (const Box& area : damage) {
@@ -412,9 +453,9 @@ void FrameComposer::Show()
         // showed, and making them again would cost more than the frame.
         Paint(nullptr, Pending, {screen});
         Straight = std::move(Pending);
-    } else if (Update(true)) {
+    } else if (const Outcome outcome = Update(true); outcome == Outcome::Kept) {
         SDL_RenderCopy(Renderer, Frame.Picture->Get(), nullptr, nullptr);
-    } else {
+    } else if (outcome == Outcome::Failed) {
         // No texture to keep the picture in: the frame is drawn whole, straight
         // onto the back buffer.
         Paint(nullptr, Pending, {screen});

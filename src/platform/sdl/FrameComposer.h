@@ -12,7 +12,9 @@
 // changes, the frame is the layer copied, the overlay and what follows it:
 // the board under it is not drawn again. When the overlay goes, its frame is
 // kept: when it comes back, only where the board changed meanwhile is
-// composed again.
+// composed again. While a black veil fades in or out, frame after frame, the
+// layer goes darkened straight onto the back buffer, one pass instead of
+// three, and the kept frame is composed again once the veil settles.
 
 #include "platform/sdl/Damage.h"
 #include "platform/sdl/SpriteTexture.h"
@@ -32,6 +34,9 @@ struct DrawCommand {
     SDL_BlendMode Blend = SDL_BLENDMODE_NONE;
     Uint8 Alpha = 255;
     SDL_ScaleMode Scale = SDL_ScaleModeNearest;
+    // Multiplies the texels' colour (255 keeps them as they are): the layer
+    // darkened in the same pass as it is drawn.
+    Uint8 Shade = 255;
 
     bool operator==(const DrawCommand& other) const;
 };
@@ -64,9 +69,12 @@ private:
         std::vector<Box> Stale;
     };
 
+    // Where a frame ended up: nowhere (no picture to keep it in), in the
+    // kept frame, or drawn straight onto the back buffer.
+    enum class Outcome { Failed, Kept, Straight };
     // Compose, at the end of a frame (the draw list is then taken over) or
     // in its middle (for a grab).
-    bool Update(bool frameEnds);
+    Outcome Update(bool frameEnds);
     bool MakeCanvas(Canvas& canvas);
     // Redraws the canvas where draws differ from what it shows, and where
     // more is known to have changed; returns the areas redrawn.
@@ -86,6 +94,10 @@ private:
     // What lies under the whole-screen overlay, while there is one.
     Canvas Layer;
     bool LayerShown = false;
+    // The last frame's black veil: its alpha (-1 for none), and whether it
+    // differed from the frame's before.
+    int LastVeil = -1;
+    bool VeilMoving = false;
     std::vector<DrawCommand> Pending; // this frame's draws so far
     // The last frame's draws, when it was drawn straight onto the back buffer.
     std::vector<DrawCommand> Straight;
