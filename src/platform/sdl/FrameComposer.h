@@ -53,7 +53,8 @@ public:
     // Composes, copies the frame onto the back buffer and starts the next
     // frame's list. A frame without draws shows the last picture again. A
     // renderer that cannot give a texture to draw into gets every frame whole,
-    // and so does a frame that is one opaque picture with little over it.
+    // and so does a frame that is one opaque picture with little over it, or
+    // one of a veil that fades.
     void Show();
     // Reads a rectangle of the composed frame as RGBA32.
     bool Read(const SDL_Rect& area, void* pixels, int pitch);
