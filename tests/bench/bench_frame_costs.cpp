@@ -3,8 +3,9 @@
 // runs pass after pass with the frame rate cap off, through the frames a
 // player watches: the steady menu, the board <-> menu toggle, a pair found
 // and taken off the board, the well-done fade, a deal, a language change and
-// the menu <-> settings <-> credits changes. For each: passes, median, p99 and longest wall time of a pass, and
-// process CPU per pass (llvmpipe's threads included). Built with the SDL
+// the menu <-> settings <-> credits changes. For each: passes, median, p99
+// and longest wall time of a pass, and process CPU per pass (llvmpipe's
+// threads included). Built with the SDL
 // platform only; the game folder must lie beside the executable and a display
 // must be up: scripts/bench/frame_costs_sdl.sh.
 
