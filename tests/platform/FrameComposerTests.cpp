@@ -30,6 +30,13 @@ Rgb Ground(int x, int y)
     return {x * 4, y * 5, 90};
 }
 
+// The colour drawn over another at the alpha, rounded down.
+Rgb Over(Rgb under, Rgb top, int alpha)
+{
+    const auto mix = [alpha](int u, int t) { return (t * alpha + u * (255 - alpha)) / 255; };
+    return {mix(under.R, top.R), mix(under.G, top.G), mix(under.B, top.B)};
+}
+
 class FrameComposerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -140,9 +147,7 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
                 return Rgb{255, 255, 255};
             const bool spot = (x >= 10 && x < 12 && y >= 10 + step.Snow && y < 12 + step.Snow) ||
                               (step.Busy && y >= 30 && y < 32);
-            const Rgb under = spot ? Rgb{255, 255, 255} : Ground(x, y);
-            const int keep = 255 - step.Dim;
-            return Rgb{under.R * keep / 255, under.G * keep / 255, under.B * keep / 255};
+            return Over(spot ? Rgb{255, 255, 255} : Ground(x, y), Rgb{0, 0, 0}, step.Dim);
         };
     };
     const Step steps[] = {
@@ -207,9 +212,7 @@ TEST_F(FrameComposerTest, TheVeilComesBackRightAfterManyFramesOfSnow)
                 return Rgb{255, 255, 255};
             const int top = flakeY(x / 4, frame);
             const bool white = (x % 4 < 2 && y >= top && y < top + 2) || (y >= 40 && y < 42);
-            const Rgb under = white ? Rgb{255, 255, 255} : Ground(x, y);
-            const int keep = veil ? 255 - 128 : 255;
-            return Rgb{under.R * keep / 255, under.G * keep / 255, under.B * keep / 255};
+            return Over(white ? Rgb{255, 255, 255} : Ground(x, y), Rgb{0, 0, 0}, veil ? 128 : 0);
         };
     };
     draw(0, true);
@@ -247,8 +250,7 @@ TEST_F(FrameComposerTest, DrawsComingOrGoingMidListRedrawOnlyTheirOwnPlaces)
             const Rgb under = !ground ? Rgb{255, 255, 255} : grey ? Rgb{100, 100, 100} : Ground(x, y);
             if (!card || std::find(cards.begin(), cards.end(), x / 8) == cards.end())
                 return under;
-            const auto mix = [](int u) { return (255 * CardAlpha + u * (255 - CardAlpha)) / 255; };
-            return Rgb{mix(under.R), mix(under.G), mix(under.B)};
+            return Over(under, Rgb{255, 255, 255}, CardAlpha);
         };
     };
     frame({1, 2, 3, 4, 5, 6});

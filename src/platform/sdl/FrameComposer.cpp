@@ -97,6 +97,13 @@ bool PlainCopy(const DrawCommand& command)
            command.Source.h == command.Target.h && command.Picture->Get() != nullptr;
 }
 
+// A picture of one colour is drawn as that colour, its alpha scaled by the
+// draw's as a texel's would be.
+Uint8 ScaledAlpha(const SDL_Color& colour, Uint8 alpha)
+{
+    return static_cast<Uint8>((colour.a * alpha + 127) / 255);
+}
+
 // The alpha a veil of one colour lays over what is under it, when that colour
 // is black (the dimming); -1 for any other overlay.
 int BlackVeil(const DrawCommand& veil)
@@ -104,8 +111,7 @@ int BlackVeil(const DrawCommand& veil)
     const std::optional<SDL_Color>& colour = veil.Picture->SingleColour();
     if (!colour || colour->r != 0 || colour->g != 0 || colour->b != 0 || veil.Blend != SDL_BLENDMODE_BLEND)
         return -1;
-    // As the veil's pieces are tinted.
-    return (colour->a * veil.Alpha + 127) / 255;
+    return ScaledAlpha(*colour, veil.Alpha);
 }
 
 // One opaque picture over the whole screen with little over it (a splash)
@@ -252,6 +258,7 @@ FrameComposer::Outcome FrameComposer::Update(bool frameEnds)
             std::vector<Box> more = std::exchange(Frame.Stale, {});
             more.insert(more.end(), under.begin(), under.end());
             const SDL_Rect whole{0, 0, width, height};
+            DrawCommand layer{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest};
             const int veil = BlackVeil(draws[overlay]);
             // The second frame in a row whose veil changed: a fade.
             const bool fading = frameEnds && veil >= 0 && veil != LastVeil && VeilMoving;
@@ -267,8 +274,8 @@ FrameComposer::Outcome FrameComposer::Update(bool frameEnds)
                 Frame.Stale = DisjointCover(more, Screen);
                 std::vector<DrawCommand> darkened;
                 darkened.reserve(draws.size() - overlay);
-                darkened.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255,
-                                               SDL_ScaleModeNearest, static_cast<Uint8>(255 - veil)});
+                layer.Shade = static_cast<Uint8>(255 - veil);
+                darkened.push_back(std::move(layer));
                 darkened.insert(darkened.end(), draws.begin() + static_cast<std::ptrdiff_t>(overlay) + 1, draws.end());
                 Paint(nullptr, darkened, {Screen});
                 Straight = std::move(draws);
@@ -276,7 +283,7 @@ FrameComposer::Outcome FrameComposer::Update(bool frameEnds)
             }
             std::vector<DrawCommand> over;
             over.reserve(draws.size() - overlay + 1);
-            over.push_back(DrawCommand{Layer.Picture, whole, whole, SDL_BLENDMODE_NONE, 255, SDL_ScaleModeNearest});
+            over.push_back(std::move(layer));
             over.insert(over.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(overlay)),
                         std::make_move_iterator(draws.end()));
             Bring(Frame, std::move(over), more);
@@ -393,10 +400,9 @@ void FrameComposer::AddPieces(const DrawCommand& command, const std::vector<Box>
     const auto v = [&](int y) {
         return static_cast<float>((source.y + (static_cast<double>(y) - target.y) * source.h / target.h) / textureHeight);
     };
-    // A picture of one colour is that colour, its alpha scaled as a texel's would be.
     SDL_Color tint{command.Shade, command.Shade, command.Shade, command.Alpha};
     if (const std::optional<SDL_Color>& colour = command.Picture->SingleColour())
-        tint = SDL_Color{colour->r, colour->g, colour->b, static_cast<Uint8>((colour->a * command.Alpha + 127) / 255)};
+        tint = SDL_Color{colour->r, colour->g, colour->b, ScaledAlpha(*colour, command.Alpha)};
     for (const Box& area : damage) {
         const Box piece = Intersection(whole, area);
         if (piece.Empty())
