@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpango1.0-dev libcairo2-dev libarchive-dev
-  libvorbis-dev libogg-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libfontconfig-dev
+  libvorbis-dev libogg-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libfontconfig-dev libx11-dev
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   # fonts the game and the art generator draw with

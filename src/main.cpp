@@ -1,8 +1,12 @@
+#include "platform/sdl/BoxProcess.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "shell/Game.h"
 
 int main(int argc, char** argv)
 {
+    // The fatal error box runs in a process of its own, started from this program.
+    if (glimmer::IsBoxProcess())
+        return glimmer::RunBoxProcess(argc, argv);
     glimmer::SdlPlatform platform;
     return glimmer::RunGame(platform, argc, argv);
 }

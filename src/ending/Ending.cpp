@@ -11,12 +11,15 @@ namespace glimmer {
 
 void FatalError(GameState& g, const std::string& text)
 {
+    // A fatal end never saves, not even when the display goes meanwhile.
+    g.P.on_display_lost(nullptr);
     g.P.message_box("Glimmerdeck::" + TextOf(g, "tErrorERROR"), text);
     EndProgram(g);
 }
 
 void AssetFailure(GameState& g, const std::string& name)
 {
+    g.P.on_display_lost(nullptr);
     LogOutcome(g, "Load asset (" + name + "):", false);
     g.P.screen_close();
     if (g.GameScreen == 1 || g.GameScreen == 2) {
@@ -27,6 +30,8 @@ void AssetFailure(GameState& g, const std::string& name)
 
 void EndProgram(GameState& g)
 {
+    // Ending already: a display lost while the screen is released only ends sooner.
+    g.P.on_display_lost(nullptr);
     CloseLog(g);
     g.P.platform_release();
     g.P.end_process(0);

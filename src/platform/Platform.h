@@ -5,6 +5,7 @@
 // behind it in platform/sdl, and tests drive the whole game through a fake.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,6 +113,13 @@ public:
     virtual void platform_release() = 0;
     // Ends the process with the status; never returns.
     [[noreturn]] virtual void end_process(int status) = 0;
+    // What the game does when the connection to the display is lost. The
+    // action runs on the game's thread, inside whichever operation found the
+    // loss, and must end the process; from then on platform_release and
+    // end_process leave the display alone, and nothing more is drawn. Without
+    // an action (the start, or an empty one) the process ends quietly with
+    // status 0.
+    virtual void on_display_lost(std::function<void()> action) = 0;
 
     // --- Screen -----------------------------------------------------------
     virtual std::vector<ScreenSize> screen_modes() = 0;

@@ -78,11 +78,14 @@ std::unique_ptr<std::uint8_t[]> Allocate(std::int64_t capacity)
     return std::unique_ptr<std::uint8_t[]>(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(capacity)]);
 }
 
-// The picture decoded, fitted to the screen and made into a keyed sprite.
+// The picture decoded, fitted to the screen and made into a keyed sprite;
+// false when it does not decode or is too small to fit.
 bool FitToScreen(GameState& g, int sprite, const std::uint8_t* bytes, std::size_t size)
 {
     Platform& p = g.P;
-    p.image_from_memory(ImageScratch, bytes, size);
+    if (!p.image_from_memory(ImageScratch, bytes, size)) {
+        return false;
+    }
     const auto plan = PlanFit(p.image_width(ImageScratch), p.image_height(ImageScratch), g.ScreenWidth,
                               g.ScreenHeight);
     if (!plan) {
@@ -107,6 +110,23 @@ bool FitToScreen(GameState& g, int sprite, const std::uint8_t* bytes, std::size_
     return true;
 }
 
+// The unpacked bytes made into the asset's sprite or image; false when they do not decode.
+bool DecodePicture(GameState& g, const Asset& asset, const std::uint8_t* bytes, std::size_t size)
+{
+    Platform& p = g.P;
+    switch (asset.How) {
+    case Treatment::KeepAlpha:
+        return p.sprite_from_memory(asset.Number, bytes, size, true);
+    case Treatment::KeyColour:
+        return p.sprite_from_memory(asset.Number, bytes, size, false);
+    case Treatment::Image:
+        return p.image_from_memory(asset.Number, bytes, size);
+    case Treatment::FitToScreen:
+        return FitToScreen(g, asset.Number, bytes, size);
+    }
+    return false;
+}
+
 void LoadPicture(GameState& g, std::int64_t pack, const Asset& asset)
 {
     Platform& p = g.P;
@@ -117,22 +137,9 @@ void LoadPicture(GameState& g, std::int64_t pack, const Asset& asset)
         AssetFailure(g, asset.Name);
     }
     const auto bytes = static_cast<std::size_t>(size);
-    switch (asset.How) {
-    case Treatment::KeepAlpha:
-        p.sprite_from_memory(asset.Number, buffer.get(), bytes, true);
-        break;
-    case Treatment::KeyColour:
-        p.sprite_from_memory(asset.Number, buffer.get(), bytes, false);
-        break;
-    case Treatment::Image:
-        p.image_from_memory(asset.Number, buffer.get(), bytes);
-        break;
-    case Treatment::FitToScreen:
-        if (!FitToScreen(g, asset.Number, buffer.get(), bytes)) {
-            // Too small (or undecodable) for the fitting arithmetic.
-            AssetFailure(g, asset.Name);
-        }
-        break;
+    if (!DecodePicture(g, asset, buffer.get(), bytes)) {
+        // Unpacked but damaged: a card that draws nothing could never be matched.
+        AssetFailure(g, asset.Name);
     }
     buffer.reset();
     LogOutcome(g, AssetLabel(asset.Name), true);

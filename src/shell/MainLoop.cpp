@@ -9,6 +9,7 @@
 #include "screenshot/Screenshot.h"
 #include "shell/KeyboardFocus.h"
 #include "shell/Scenes.h"
+#include "shell/Shutdown.h"
 #include "state/GameState.h"
 
 namespace glimmer {
@@ -143,6 +144,7 @@ void ReadKeys(GameState& g)
 
 void PrepareFirstPass(GameState& g)
 {
+    EndSessionWhenDisplayIsLost(g);
     PrepareScreen(g);
     if (g.Music != 0) {
         StartMusic(g);

@@ -5,7 +5,8 @@ namespace glimmer {
 
 struct GameState;
 
-// PrepareScreen, and the music started when it is wanted.
+// From here a lost display ends the session; PrepareScreen, and the music
+// started when it is wanted.
 void PrepareFirstPass(GameState& g);
 // One pass: events, flip, drawing, input, timers, turns, keys.
 void RunPass(GameState& g);

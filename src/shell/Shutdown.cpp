@@ -1,8 +1,10 @@
 #include "shell/Shutdown.h"
 
 #include "audio/Music.h"
+#include "config/Log.h"
 #include "config/Preferences.h"
 #include "ending/Ending.h"
+#include "platform/Platform.h"
 #include "state/GameState.h"
 
 namespace glimmer {
@@ -12,6 +14,14 @@ void Shutdown(GameState& g)
     WritePreferences(g, g.SaveTo);
     FadeOutMusic(g);
     EndProgram(g);
+}
+
+void EndSessionWhenDisplayIsLost(GameState& g)
+{
+    g.P.on_display_lost([&g] {
+        LogField(g, "Display connection:", "LOST");
+        Shutdown(g);
+    });
 }
 
 } // namespace glimmer

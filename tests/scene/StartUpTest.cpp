@@ -2,10 +2,12 @@
 // the screen, the assets, and the ways the program ends.
 
 #include "config/Directories.h"
+#include "presentation/ScreenModes.h"
 #include "support/DefaultPrefsFile.h"
 #include "support/GameFixture.h"
 #include "support/ImageSize.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -438,6 +440,73 @@ TEST_F(StartUpTest, APictureTooSmallToFitIsAnAssetFailure)
     EXPECT_FALSE(Start({"/LOG"}));
     EXPECT_EQ(LogLines().back(), "Load asset (background.jpg):\t\tFAILED");
 }
+
+// Entries that unpack but do not decode, for each way a picture is made:
+// a sprite with its alpha, a keyed sprite, an image, a picture fitted to the
+// screen; at start-up and again when the display is reopened.
+struct DamagedPictureCase {
+    const char* Entry;
+    bool AtReopen;
+};
+
+std::ostream& operator<<(std::ostream& out, const DamagedPictureCase& c)
+{
+    return out << c.Entry << (c.AtReopen ? " at reopen" : " at start-up");
+}
+
+class DamagedPictureTest : public StartUpTest, public ::testing::WithParamInterface<DamagedPictureCase> {
+protected:
+    void DamageEntry(const std::string& name)
+    {
+        auto entries = DataPackEntries();
+        bool found = false;
+        for (auto& [entry, bytes] : entries) {
+            if (entry == name) {
+                bytes = "damaged: no decoder reads this";
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found) << name;
+        WriteStoredPack(gameDir_ + "GlimmerdeckData.zelk", entries);
+    }
+};
+
+TEST_P(DamagedPictureTest, EndsAsAMissingAssetWithoutSavingAnything)
+{
+    const DamagedPictureCase c = GetParam();
+    UseWindowedDisplay();
+    const std::string prefsBefore = ReadFile(UserDir() + "Glimmerdeck.prefs");
+    if (c.AtReopen) {
+        StartToLoop({"/LOG"});
+        SkipToMenu();
+        DamageEntry(c.Entry);
+        try {
+            ReopenScreen(*g_, 1, "1024x768");
+        } catch (const ProgramEnded& end) {
+            exitStatus_ = end.Status;
+        }
+    } else {
+        DamageEntry(c.Entry);
+        EXPECT_FALSE(Start({"/LOG"}));
+    }
+    EXPECT_EQ(exitStatus_, 0);
+    EXPECT_EQ(LogLines().back(), std::string("Load asset (") + c.Entry + "):\t\tFAILED");
+    ASSERT_EQ(fake_.MessageBoxes.size(), 1u);
+    EXPECT_EQ(fake_.MessageBoxes[0], std::make_pair(std::string("Glimmerdeck::Error"), std::string("Missing file")));
+    // The screen and the window are gone before the box shows.
+    const auto box = std::find(fake_.Calls.begin(), fake_.Calls.end(), "message_box");
+    EXPECT_NE(std::find(fake_.Calls.begin(), box, "screen_close"), box);
+    EXPECT_NE(std::find(fake_.Calls.begin(), box, "window_close"), box);
+    EXPECT_EQ(ReadFile(UserDir() + "Glimmerdeck.prefs"), prefsBefore) << "a fatal end writes no preferences";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DamagedPictureTest,
+                         ::testing::Values(DamagedPictureCase{"card05.png", false},
+                                           DamagedPictureCase{"gradient.png", false},
+                                           DamagedPictureCase{"right.png", false},
+                                           DamagedPictureCase{"background.jpg", false},
+                                           DamagedPictureCase{"card05.png", true},
+                                           DamagedPictureCase{"logo qfw.png", true}));
 
 TEST_F(StartUpTest, QuittingWritesThePreferencesEveryWay)
 {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace glimmer {
 
@@ -77,6 +78,8 @@ bool FakePlatform::sound_init()
 void FakePlatform::platform_release()
 {
     Record("platform_release");
+    if (WhileReleasing)
+        std::exchange(WhileReleasing, nullptr)();
     Fonts.clear();
     Sounds.clear();
     packs_.CloseAll();
@@ -88,6 +91,24 @@ void FakePlatform::end_process(int status)
 {
     Record("end_process(" + std::to_string(status) + ")");
     throw ProgramEnded{status};
+}
+
+void FakePlatform::on_display_lost(std::function<void()> action)
+{
+    displayLost_ = std::move(action);
+}
+
+void FakePlatform::LoseDisplay()
+{
+    if (CallsAtLoss < 0) {
+        CallsAtLoss = static_cast<std::int64_t>(Calls.size());
+        FramesAtLoss = static_cast<std::int64_t>(Frames.size());
+        DrawsAtLoss = static_cast<std::int64_t>(Frames.back().size());
+    }
+    Record("display_lost");
+    if (auto action = std::exchange(displayLost_, nullptr))
+        action();
+    end_process(0);
 }
 
 // --- Screen ------------------------------------------------------------------
@@ -179,6 +200,8 @@ void FakePlatform::screen_close()
 
 void FakePlatform::screen_flip()
 {
+    if (LoseDisplayAtFlip != 0 && Flips + 1 >= LoseDisplayAtFlip)
+        LoseDisplay();
     ++Flips;
     Frames.emplace_back();
 }

@@ -61,6 +61,10 @@ public:
     void Seed(std::uint64_t seed) { rng_.seed(seed); }
     // A termination signal has come.
     bool Terminated = false;
+    // The connection to the display is lost at the start of this flip (0: never).
+    int LoseDisplayAtFlip = 0;
+    // The display goes away now: the game's action runs, or the process ends.
+    [[noreturn]] void LoseDisplay();
 
     // --- Record ------------------------------------------------------------
     std::vector<std::string> Calls;
@@ -74,6 +78,12 @@ public:
     std::vector<std::pair<std::string, std::string>> MessageBoxes;
     // Runs while a message box is up, as if the player looked around meanwhile.
     std::function<void()> WhileMessageBoxShows;
+    // Runs inside platform_release, before it lets anything go.
+    std::function<void()> WhileReleasing;
+    // Where Calls and Frames stood when the display was lost (-1: it was not).
+    std::int64_t CallsAtLoss = -1;
+    std::int64_t FramesAtLoss = -1;
+    std::int64_t DrawsAtLoss = -1;
     struct Sprite {
         std::int64_t TexW = 0, TexH = 0, ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0, DrawW = 0, DrawH = 0;
         bool KeepAlpha = false;
@@ -108,6 +118,7 @@ public:
     bool sound_init() override;
     void platform_release() override;
     [[noreturn]] void end_process(int status) override;
+    void on_display_lost(std::function<void()> action) override;
 
     std::vector<ScreenSize> screen_modes() override;
     ScreenSize desktop_size() override;
@@ -216,6 +227,7 @@ private:
     bool leftWasHeld_ = false, rightWasHeld_ = false;
     bool leftPressed_ = false, rightPressed_ = false;
     std::int64_t nextImage_ = 1000;
+    std::function<void()> displayLost_;
 };
 
 } // namespace glimmer

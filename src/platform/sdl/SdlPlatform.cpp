@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include "platform/sdl/TitleLocale.h"
+#include "platform/sdl/BoxProcess.h"
+#include "platform/sdl/DisplayConnection.h"
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -9,10 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <unistd.h>
+#include <utility>
 
 namespace glimmer {
 
 namespace {
+
+// The one platform of the process, for Xlib's handler of a lost connection.
+SdlPlatform* Current = nullptr;
 
 // The alias that gives "Arial Black" a free heavy face lies beside the executable.
 void LoadFontAlias(PosixSystem& system)
@@ -79,6 +85,10 @@ void SdlPlatform::platform_init()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         VideoReady = false;
     }
+    if (VideoReady && std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        Current = this;
+        WatchDisplayConnection(DisplayLost);
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Mix_Init(MIX_INIT_OGG);
     LoadFontAlias(System);
@@ -126,6 +136,8 @@ void SdlPlatform::platform_release()
     Sound.Close();
     StopDecodingAhead();
     Packs.CloseAll();
+    if (DisplayGone)
+        return; // what is left lives on the X server, gone with it
     screen_close();
     Sprites.FreeAll();
     window_close();
@@ -135,11 +147,30 @@ void SdlPlatform::platform_release()
 void SdlPlatform::end_process(int status)
 {
     platform_release();
+    if (DisplayGone) {
+        // Closing the video subsystem or the GL driver would ask the lost server again.
+        std::fflush(nullptr);
+        _exit(status);
+    }
     Mix_Quit();
     IMG_Quit();
     SDL_Quit();
     // std::exit flushes and closes every open file, the log among them.
     std::exit(status);
+}
+
+void SdlPlatform::on_display_lost(std::function<void()> action)
+{
+    DisplayLostAction = std::move(action);
+}
+
+void SdlPlatform::DisplayLost()
+{
+    Current->DisplayGone = true;
+    // Taken out first: should the action meet the loss again, the process just ends.
+    if (auto action = std::exchange(Current->DisplayLostAction, nullptr))
+        action();
+    Current->end_process(0);
 }
 
 std::vector<ScreenSize> SdlPlatform::screen_modes()
@@ -229,8 +260,8 @@ void SdlPlatform::screen_close()
 
 void SdlPlatform::message_box(const std::string& title, const std::string& text)
 {
-    const TitleLocale readableTitle(title);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+    // A termination signal ends the wait, and the box with it.
+    ShowBoxAndWait(title, text, [this] { return System.termination_requested(); });
 }
 
 void SdlPlatform::screen_flip()

@@ -33,6 +33,7 @@ public:
     bool sound_init() override;
     void platform_release() override;
     [[noreturn]] void end_process(int status) override;
+    void on_display_lost(std::function<void()> action) override;
 
     std::vector<ScreenSize> screen_modes() override;
     ScreenSize desktop_size() override;
@@ -137,8 +138,13 @@ private:
     void FollowScreen(int width, int height);
     // Stops the workers decoding ahead and drops what they made.
     void StopDecodingAhead();
+    // The connection to the X server is gone: the game's action, then the end.
+    [[noreturn]] static void DisplayLost();
 
     bool VideoReady = false;
+    // Once the display has gone, nothing may ask it anything again.
+    bool DisplayGone = false;
+    std::function<void()> DisplayLostAction;
     PosixSystem System;
     PackTable Packs;
     SdlImages Images;
