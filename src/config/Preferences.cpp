@@ -55,6 +55,7 @@ void FallBackToSystemLanguage(GameState& g)
         return;
     }
     g.Language = SystemLanguage(g);
+    g.LanguageFromSystem = !g.Language.empty();
     if (g.Language.empty()) {
         g.Language = DefaultLanguage;
     }

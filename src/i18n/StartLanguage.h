@@ -9,8 +9,9 @@ struct GameState;
 
 // Loads Language from the pack and logs the outcome.
 void LoadCurrentLanguage(GameState& g);
-// The languages listed (and logged), "en_GB" when Language is not among them,
-// the language loaded and its row found.
+// The languages listed (and logged); a language taken from LANG that is not
+// listed becomes the first listed one of the same language part; then
+// "en_GB" when Language is not among them; the language loaded and its row found.
 void ChooseStartLanguage(GameState& g);
 
 } // namespace glimmer

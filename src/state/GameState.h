@@ -47,6 +47,8 @@ struct GameState {
     std::int64_t Music = 1;
     std::string ScreenMode = "1280x720";
     std::int64_t GameScreen = 0;
+    // Language came from LANG, not from a preferences file.
+    bool LanguageFromSystem = false;
 
     // Pending settings of the settings screen.
     std::string PendingLanguage;

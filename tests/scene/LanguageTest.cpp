@@ -176,6 +176,45 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"de_DE.UTF-8", "GAMEDIR:[Settings]\nMusic = 1\n", "en_GB"},
                       StartCase{nullptr, "[Settings]\nLanguage = xx_YY\n", "en_GB"}));
 
+// A first run under a LANG the pack does not list exactly: the same language
+// of another country before English. A code a preferences file names is
+// taken at its word: unlisted, it becomes English.
+class SameLanguageTest : public LanguageTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(SameLanguageTest, AFirstRunFindsTheLanguageOfAnotherCountry)
+{
+    const StartCase c = GetParam();
+    WriteZip(Pack(), {{"en_GB.language", LanguageFile("English", EnglishTexts())},
+                      {"de_DE.language", Named("Deutsch", "tMenuQUIT", "Beenden")},
+                      {"fr_FR.language", Named("Français", "tMenuQUIT", "Quitter")},
+                      {"es_ES.language", Named("Español", "tMenuQUIT", "Salir")},
+                      {"pt_PT.language", Named("Português", "tMenuQUIT", "Sair")},
+                      {"pt_BR.language", Named("Português do Brasil", "tMenuQUIT", "Sair")}});
+    fake_.Env["LANG"] = c.Lang;
+    if (c.Prefs != nullptr) {
+        fs::create_directories(home_ + "/.Quillfen/Glimmerdeck");
+        WriteFile(home_ + "/.Quillfen/Glimmerdeck/Glimmerdeck.prefs", c.Prefs);
+    }
+    StartToLoop({"/LOG"});
+    EXPECT_EQ(g_->Language, c.Expected);
+    const auto lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Load language (" + std::string(c.Expected) + "):\t\tOK"),
+              lines.end());
+    ASSERT_GE(g_->LanguageIndex, 0);
+    ASSERT_LT(g_->LanguageIndex, static_cast<std::int64_t>(g_->LanguageRows.Rows.size()));
+    EXPECT_EQ(g_->LanguageRows.Rows[static_cast<std::size_t>(g_->LanguageIndex)].Code, c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Countries, SameLanguageTest,
+    ::testing::Values(StartCase{"de_AT.UTF-8", nullptr, "de_DE"}, StartCase{"fr_CA.UTF-8", nullptr, "fr_FR"},
+                      StartCase{"es_MX.UTF-8", nullptr, "es_ES"}, StartCase{"pt_BR.UTF-8", nullptr, "pt_BR"},
+                      StartCase{"pt_PT.UTF-8", nullptr, "pt_PT"}, StartCase{"de", nullptr, "de_DE"},
+                      StartCase{"de_AT@euro", nullptr, "de_DE"}, StartCase{"C", nullptr, "en_GB"},
+                      StartCase{"ja_JP.UTF-8", nullptr, "en_GB"},
+                      StartCase{"de_AT.UTF-8", "[Settings]\nMusic = 0\n", "de_DE"},
+                      StartCase{"fr_CA.UTF-8", "[Settings]\nLanguage = de_AT\n", "en_GB"}));
+
 TEST_F(LanguageTest, APackWithoutEnglishStartsWithEmptyTexts)
 {
     WriteZip(Pack(), {{"de_DE.language", Named("Deutsch", "tMenuQUIT", "Beenden")}});
