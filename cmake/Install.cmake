@@ -113,5 +113,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the linked libraries: the face behind "Arial Black", and the OpenGL
 # library that SDL opens at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato, libgl1")
+# The faces for Han, Kana, Hangul, Arabic and Hebrew: without them those
+# languages still draw, in whatever font covers them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-noto-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

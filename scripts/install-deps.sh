@@ -12,7 +12,7 @@ packages=(
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   # fonts the game and the art generator draw with
-  fontconfig fonts-lato fonts-noto-color-emoji fonts-dejavu-core
+  fontconfig fonts-lato fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk fonts-noto-core
   # running under X as a person would, in the end-to-end tests
   xvfb xauth openbox xdotool libxtst6 x11-utils wmctrl imagemagick
   libgl1-mesa-dri libglx-mesa0 sox zip
