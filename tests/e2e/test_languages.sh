@@ -50,7 +50,10 @@ fingerprints() {
 }
 
 codes=$(unzip -Z1 "$GAME_DIR/GlimmerdeckLanguages.zelk" '*.language' | sed 's/\.language$//')
-expect_eq "$(echo "$codes" | wc -l)" "12" "languages in the pack"
+# Every language file of the source tree is in the pack.
+count=$(find "$(dirname "$0")/../../data/languages" -name '*.language' | wc -l)
+expect_true "thirty languages or more" [ "$count" -ge 30 ]
+expect_eq "$(echo "$codes" | wc -l)" "$count" "languages in the pack"
 declare -A name strip next_strip texts left_print right_print
 for code in $codes; do
   name[$code]=$(unzip -p "$GAME_DIR/GlimmerdeckLanguages.zelk" "$code.language" | sed -n 's/^tLangFileNAME = //p' | tr -d '\r')
@@ -104,7 +107,7 @@ ordered=()
 while IFS= read -r row; do
   for code in $codes; do [ "${name[$code]}" = "$row" ] && ordered+=("$code"); done
 done <<<"$rows"
-expect_eq "${#ordered[@]}" "12" "every listed name belongs to one language file"
+expect_eq "${#ordered[@]}" "$count" "every listed name belongs to one language file"
 last=$((${#ordered[@]} - 1))
 for i in "${!ordered[@]}"; do
   code=${ordered[$i]}
@@ -122,6 +125,6 @@ for i in "${!ordered[@]}"; do
   [ "${right_print[$code]}" = "${right_print[$middle]}" ] && got_right=yes || got_right=no
   expect_eq "$got_left/$got_right" "$same_left/$same_right" "$code: arrows greyed only at the ends of the list"
 done
-expect_eq "$(printf '%s\n' "${strip[@]}" | sort -u | wc -l)" "12" "twelve different names in the language row"
-expect_eq "$(printf '%s\n' "${texts[@]}" | sort -u | wc -l)" "12" "twelve different sets of title and labels"
+expect_eq "$(printf '%s\n' "${strip[@]}" | sort -u | wc -l)" "$count" "a different name in the language row for each"
+expect_eq "$(printf '%s\n' "${texts[@]}" | sort -u | wc -l)" "$count" "a different set of title and labels for each"
 finish

@@ -175,6 +175,20 @@ PangoLayout* SdlText::NewLayout(cairo_t* context, const std::string& text) const
     return layout;
 }
 
+int SdlText::PrimaryAscent(PangoLayout* layout) const
+{
+    if (CurrentFont == nullptr)
+        return pango_layout_get_baseline(layout);
+    PangoFont* font = pango_context_load_font(pango_layout_get_context(layout), CurrentFont);
+    if (font == nullptr)
+        return pango_layout_get_baseline(layout);
+    PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
+    const int ascent = pango_font_metrics_get_ascent(metrics);
+    pango_font_metrics_unref(metrics);
+    g_object_unref(font);
+    return ascent;
+}
+
 void SdlText::Paint(PangoLayout* layout, double down)
 {
     cairo_set_source_rgba(Context, Red, Green, Blue, Alpha);
@@ -187,13 +201,17 @@ void SdlText::Draw(const std::string& text)
     if (Context == nullptr)
         return;
     PangoLayout* layout = NewLayout(Context, text);
-    // The top-left corner is that of everything the text draws: an accent that
-    // rises above the line's logical top (the caron of "Č") moves the line down.
+    // The baseline stays where the game's own face puts it: a fallback face
+    // with a taller line (Han, Kana, Arabic) would otherwise push the text
+    // down onto the line below. The top-left corner is still that of
+    // everything the text draws: an accent that rises above the line's
+    // logical top (the caron of "Č") moves the line down.
     PangoRectangle ink{};
     PangoRectangle logical{};
     pango_layout_get_extents(layout, &ink, &logical);
-    const double rise = std::max(0, logical.y - ink.y) / static_cast<double>(PANGO_SCALE);
-    Paint(layout, rise);
+    const int lift = pango_layout_get_baseline(layout) - PrimaryAscent(layout);
+    const double down = std::max(-lift, logical.y - ink.y) / static_cast<double>(PANGO_SCALE);
+    Paint(layout, down);
     g_object_unref(layout);
 }
 

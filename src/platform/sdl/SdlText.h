@@ -43,6 +43,8 @@ private:
     cairo_t* MeasuringContext();
     // Shows the layout at the pen, moved down by down pixels.
     void Paint(PangoLayout* layout, double down);
+    // Ascent of the face the current font resolves to first, in Pango units.
+    int PrimaryAscent(PangoLayout* layout) const;
 
     // Points become pixels at the resolution the art was made for, whatever
     // the monitor reports: every picture and text box has a fixed pixel size.
