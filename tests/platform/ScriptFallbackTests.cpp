@@ -137,6 +137,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"Hebrew", "משחק חדש", "/NotoSansHebrew-Bold.ttf", true}),
     [](const auto& script) { return std::string(script.param.Script); });
 
+class BaselineTest : public PlatformTest {
+protected:
+    // The lowest row with ink of a line drawn at the top of a strip row.
+    int Bottom(const std::string& text)
+    {
+        Platform.font_load(3, "Arial Black", 20, false);
+        const std::int64_t image = Platform.image_create(280, 30, Back);
+        EXPECT_TRUE(Platform.text_begin(image));
+        Platform.text_font(3);
+        Platform.text_colour(White);
+        Platform.text_move_to(4, 0);
+        Platform.text_draw(text);
+        Platform.text_end();
+        EXPECT_TRUE(Platform.sprite_create(20, 280, 30, false));
+        EXPECT_TRUE(Platform.sprite_begin_drawing(20));
+        Platform.draw_image(image, 0, 0);
+        Platform.drawing_end();
+        Platform.sprite_draw(20, 0, 0);
+        SDL_Surface* shown = ReadScreen(0, 0, 280, 30);
+        int bottom = -1;
+        for (int y = 0; shown != nullptr && y < shown->h; ++y)
+            for (int x = 0; x < shown->w; ++x)
+                if (ColourNear(Pixel(shown, x, y), White, 100))
+                    bottom = y;
+        return bottom;
+    }
+};
+
+// Letters standing on the line end where Latin ones do, whatever face draws
+// them: a taller fallback line must not push the text onto the line below.
+TEST_F(BaselineTest, EveryScriptStandsOnTheSameBaseline)
+{
+    const int latin = Bottom("EH");
+    ASSERT_GT(latin, 10);
+    for (const char* text : {"工口", "믐븝", "םה"}) {
+        const int other = Bottom(text);
+        EXPECT_NEAR(other, latin, 2) << text;
+    }
+}
+
 // Arabic letters take their joined forms inside a word: three behs in a row
 // show none of the letter's form standing alone.
 TEST_F(PlatformTest, ArabicLettersJoinInsideAWord)
