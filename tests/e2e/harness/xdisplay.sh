@@ -3,8 +3,11 @@
 # Source this file; every function has a time-out and none waits forever.
 #
 #   xd_start_display              Start Xvfb (1920x1080x24, GLX) on a free :N and
-#                                 openbox on it; exports DISPLAY. Returns 1 if
-#                                 either is not ready within XD_TIMEOUT seconds.
+#                                 openbox on it; exports DISPLAY. Exits the script
+#                                 with status 75 ($XD_NO_DISPLAY) if either is not
+#                                 ready within XD_TIMEOUT seconds, so that a runner
+#                                 can tell a display that did not come up from a
+#                                 test that failed.
 #   xd_stop_display               Stop openbox and Xvfb started by xd_start_display.
 #   xd_start_game GAME_DIR [ARG]  Copy GAME_DIR to a fresh temporary folder, make
 #                                 a fresh HOME, start the game there with the
@@ -31,6 +34,7 @@
 # display reports.
 
 XD_TIMEOUT=${XD_TIMEOUT:-20}
+XD_NO_DISPLAY=75
 XD_XVFB_PID=""
 XD_WM_PID=""
 XD_GAME_PID=""
@@ -64,7 +68,7 @@ xd_start_display() {
   trap xd_cleanup EXIT
   local n
   for _ in 1 2 3; do
-    n=$(xd_free_display) || return 1
+    n=$(xd_free_display) || xd_no_display "no free display number"
     # -noreset: the server must not reset when its first client (xdpyinfo) leaves.
     Xvfb ":$n" -screen 0 1920x1080x24 ${XD_DPI:+-dpi "$XD_DPI"} +extension GLX -nolisten tcp -noreset >/dev/null 2>&1 &
     XD_XVFB_PID=$!
@@ -78,10 +82,7 @@ xd_start_display() {
     wait "$XD_XVFB_PID" 2>/dev/null
     XD_XVFB_PID=""
   done
-  if [ -z "$XD_XVFB_PID" ]; then
-    echo "xdisplay: Xvfb did not start" >&2
-    return 1
-  fi
+  [ -n "$XD_XVFB_PID" ] || xd_no_display "Xvfb did not start"
   export DISPLAY=":$n"
   # openbox announces itself on the root window once it manages the screen.
   local attempt
@@ -95,8 +96,14 @@ xd_start_display() {
     wait "$XD_WM_PID" 2>/dev/null
     XD_WM_PID=""
   done
-  echo "xdisplay: openbox did not start on $DISPLAY" >&2
-  return 1
+  xd_no_display "openbox did not start on $DISPLAY"
+}
+
+# The status is what tells this apart from a failed test: the callers' own
+# handling of a failed start would exit 1.
+xd_no_display() {
+  echo "xdisplay: the virtual display did not come up: $1" >&2
+  exit "$XD_NO_DISPLAY"
 }
 
 xd_stop_display() {
