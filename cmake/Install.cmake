@@ -72,12 +72,14 @@ find_program(GZIP_PROGRAM gzip REQUIRED)
 set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CHANGELOG_TEXT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/glimmerdeck-changelog)
 configure_file(${DESKTOP_SOURCE}/debian-changelog.in ${CHANGELOG_TEXT} @ONLY)
+set(MANUAL_TEXT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/glimmerdeck.6)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/data/man/glimmerdeck.6.in ${MANUAL_TEXT} @ONLY)
 add_custom_command(
   OUTPUT ${STAGE_DIR}/glimmerdeck.6.gz ${STAGE_DIR}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/data/man/glimmerdeck.6 ${STAGE_DIR}/glimmerdeck.6
+  COMMAND ${CMAKE_COMMAND} -E copy ${MANUAL_TEXT} ${STAGE_DIR}/glimmerdeck.6
   COMMAND ${CMAKE_COMMAND} -E copy ${CHANGELOG_TEXT} ${STAGE_DIR}/changelog
   COMMAND ${GZIP_PROGRAM} -9nf ${STAGE_DIR}/glimmerdeck.6 ${STAGE_DIR}/changelog
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/data/man/glimmerdeck.6 ${CHANGELOG_TEXT}
+  DEPENDS ${MANUAL_TEXT} ${CHANGELOG_TEXT}
   COMMENT "Compressing the manual page and the changelog")
 add_custom_target(desktop_files ALL DEPENDS ${ICON_FILES} ${STAGE_DIR}/glimmerdeck.6.gz ${STAGE_DIR}/changelog.gz)
 install(FILES ${STAGE_DIR}/glimmerdeck.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

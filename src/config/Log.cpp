@@ -1,5 +1,6 @@
 #include "config/Log.h"
 
+#include "config/Version.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 
@@ -105,7 +106,7 @@ void WriteReport(GameState& g)
     LogLine(g, "[GAME DETAILS]");
     LogField(g, "Title:", "Glimmerdeck");
     LogField(g, "Family:", "Brightset");
-    LogField(g, "Version:", "1.0.0.3");
+    LogField(g, "Version:", GameVersion);
     LogField(g, "Directory:", "Quillfen/Glimmerdeck");
     LogField(g, "Bit:", "(x64)");
     LogLine(g, "");

@@ -1,5 +1,6 @@
 #include "presentation/Credits.h"
 
+#include "config/Version.h"
 #include "i18n/Catalogue.h"
 
 namespace glimmer {
@@ -7,7 +8,7 @@ namespace glimmer {
 std::vector<CreditsLine> CreditsLines(const GameState& g)
 {
     return {
-        {0, "Glimmerdeck 1.0.0.3"},
+        {0, std::string("Glimmerdeck ") + GameVersion},
         {26, TextOf(g, "tCreditsCODEDESIGN")},
         {46, "The Glimmerdeck team"},
         {72, "Copyright \u00a9 2026 the Glimmerdeck team"},

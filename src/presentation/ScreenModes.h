@@ -1,6 +1,8 @@
 #pragma once
 // The display kinds, the window sizes, and opening the screen.
 
+#include "config/Version.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,7 +10,7 @@ namespace glimmer {
 
 struct GameState;
 
-constexpr const char* WindowTitle = "Glimmerdeck 1.0.0.3 - Harrowlight (quillfen.example/glimmerdeck)";
+constexpr const char* WindowTitle = "Glimmerdeck " GLIMMER_VERSION " - Harrowlight (quillfen.example/glimmerdeck)";
 
 // The display's modes at least 1024 wide, once each, sorted as plain text.
 void ListWindowSizes(GameState& g);
