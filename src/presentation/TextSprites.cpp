@@ -21,8 +21,6 @@ constexpr Colour TextColour = MakeColour(255, 255, 255);
 constexpr Colour GreyTextColour = MakeColour(190, 190, 190);
 // Warm gold: the credits' headings stand apart from the white lines they head.
 constexpr Colour CreditsHeadingColour = MakeColour(255, 214, 110);
-constexpr std::int64_t StripWidth = 280;
-constexpr std::int64_t RowHeight = 30;
 
 struct Frame {
     std::int64_t W, H, Mx, My;
@@ -68,10 +66,11 @@ bool ImageToSprite(Platform& p, int n, std::int64_t image, std::int64_t iw, std:
 }
 
 // A one-line text clipped to its measured width; the clipped width, or -1.
-std::int64_t LineSprite(GameState& g, int n, const std::string& text, int font, Colour colour, std::int64_t iw,
-                        std::int64_t ih)
+std::int64_t LineSprite(GameState& g, int n, const std::string& text, int font, Colour colour, TextImage size)
 {
     Platform& p = g.P;
+    const std::int64_t iw = size.Width;
+    const std::int64_t ih = size.Height;
     const std::int64_t image = BeginTextImage(p, iw, ih, font, colour);
     if (image == 0) {
         return -1;
@@ -91,14 +90,14 @@ std::int64_t LineSprite(GameState& g, int n, const std::string& text, int font, 
 void ParagraphSprite(GameState& g, int n, const std::string& text)
 {
     Platform& p = g.P;
-    const std::int64_t image = BeginTextImage(p, 540, 80, 3, TextColour);
+    const std::int64_t image = BeginTextImage(p, QuestionImage.Width, QuestionImage.Height, 3, TextColour);
     if (image == 0) {
         return;
     }
     p.text_move_to(0, 0);
-    p.text_paragraph(text, 540, 80, TextAlign::Centre);
+    p.text_paragraph(text, QuestionImage.Width, QuestionImage.Height, TextAlign::Centre);
     p.text_end();
-    ImageToSprite(p, n, image, 540, 80);
+    ImageToSprite(p, n, image, QuestionImage.Width, QuestionImage.Height);
 }
 
 void SetButton(GameState& g, int entry, int sprite, std::int64_t x, std::int64_t y, std::int64_t width)
@@ -108,10 +107,10 @@ void SetButton(GameState& g, int entry, int sprite, std::int64_t x, std::int64_t
 
 // A line sprite with its button entry; x is computed from the clipped width.
 template <typename PlaceX>
-std::int64_t ButtonLine(GameState& g, int entry, int n, const char* key, int font, std::int64_t iw, std::int64_t ih,
-                std::int64_t y, PlaceX placeX)
+std::int64_t ButtonLine(GameState& g, int entry, int n, const char* key, int font, TextImage size, std::int64_t y,
+                        PlaceX placeX)
 {
-    const std::int64_t w = LineSprite(g, n, TextOf(g, key), font, TextColour, iw, ih);
+    const std::int64_t w = LineSprite(g, n, TextOf(g, key), font, TextColour, size);
     if (w >= 0) {
         SetButton(g, entry, n, placeX(w), y, w);
     }
@@ -121,7 +120,7 @@ std::int64_t ButtonLine(GameState& g, int entry, int n, const char* key, int fon
 void CreditsBody(GameState& g)
 {
     Platform& p = g.P;
-    const std::int64_t image = BeginTextImage(p, 530, 320, 1, TextColour);
+    const std::int64_t image = BeginTextImage(p, BodyImage.Width, BodyImage.Height, 1, TextColour);
     if (image == 0) {
         return;
     }
@@ -130,17 +129,17 @@ void CreditsBody(GameState& g)
         p.text_font(i < 7 ? 1 : 2);
         p.text_colour(lines[i].Heading ? CreditsHeadingColour : TextColour);
         const double tw = p.text_width(lines[i].Text);
-        p.text_move_to((530.0 - tw) / 2.0, static_cast<double>(lines[i].Y));
+        p.text_move_to((static_cast<double>(BodyImage.Width) - tw) / 2.0, static_cast<double>(lines[i].Y));
         p.text_draw(lines[i].Text);
     }
     p.text_end();
-    ImageToSprite(p, SpriteCreditsBody, image, 530, 320);
+    ImageToSprite(p, SpriteCreditsBody, image, BodyImage.Width, BodyImage.Height);
 }
 
 void SettingsBody(GameState& g)
 {
     Platform& p = g.P;
-    const std::int64_t image = BeginTextImage(p, 530, 320, 1, TextColour);
+    const std::int64_t image = BeginTextImage(p, BodyImage.Width, BodyImage.Height, 1, TextColour);
     if (image == 0) {
         return;
     }
@@ -154,7 +153,7 @@ void SettingsBody(GameState& g)
     p.text_move_to(0, static_cast<double>(SizeRowY - SettingsBodyY));
     p.text_draw(TextOf(g, "tMenuWINDOWSIZE", "Window size"));
     p.text_end();
-    if (!p.sprite_create(SpriteSettingsBody, 530, 320, false)) {
+    if (!p.sprite_create(SpriteSettingsBody, BodyImage.Width, BodyImage.Height, false)) {
         p.image_free(image);
         return;
     }
@@ -163,7 +162,7 @@ void SettingsBody(GameState& g)
         // The language arrows, and the same arrows for the display rows below.
         for (const std::int64_t rowY : {LanguageRowY, DisplayRowY, SizeRowY}) {
             const std::int64_t y = rowY - SettingsBodyY + 5;
-            p.draw_image(ImageLeft, LeftArrowX + 5 - SettingsBodyX, y);
+            p.draw_image(ImageLeft, BodyArrowX, y);
             p.draw_image(ImageRight, RightArrowX + 5 - SettingsBodyX, y);
         }
         p.drawing_end();
@@ -179,10 +178,10 @@ void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colo
     if (rows.empty()) {
         return;
     }
-    const std::int64_t height = RowHeight * static_cast<std::int64_t>(rows.size());
+    const std::int64_t height = StripRowHeight * static_cast<std::int64_t>(rows.size());
     std::vector<std::int64_t> images;
     for (const std::string& row : rows) {
-        const std::int64_t image = BeginTextImage(p, StripWidth, RowHeight, 1, colour);
+        const std::int64_t image = BeginTextImage(p, StripWidth, StripRowHeight, 1, colour);
         if (image != 0) {
             p.text_move_to(140.0 - p.text_width(row) / 2.0, 0.0);
             p.text_draw(row);
@@ -203,7 +202,7 @@ void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colo
     }
     if (p.sprite_begin_drawing(n)) {
         for (std::size_t r = 0; r < images.size(); ++r) {
-            p.draw_image(images[r], 0, RowHeight * static_cast<std::int64_t>(r));
+            p.draw_image(images[r], 0, StripRowHeight * static_cast<std::int64_t>(r));
         }
         p.drawing_end();
     }
@@ -241,28 +240,28 @@ void DimmingSprite(GameState& g)
 
 void ClipStrip(GameState& g, int strip, std::int64_t row)
 {
-    g.P.sprite_clip(strip, 0, RowHeight * row, StripWidth, RowHeight);
+    g.P.sprite_clip(strip, 0, StripRowHeight * row, StripWidth, StripRowHeight);
 }
 
 void RenderLabelSprites(GameState& g)
 {
     const Frame f = LayoutFrame(g);
     const auto centred = [&f](std::int64_t w) { return (f.W - w) / 2; };
-    ButtonLine(g, 0, SpriteStart, "tMenuSTART", 0, 500, 80, f.My + 150, centred);
-    ButtonLine(g, 1, SpriteContinue, "tMenuCONTINUE", 0, 500, 80, f.My + 230, centred);
-    LineSprite(g, SpriteContinueGrey, TextOf(g, "tMenuCONTINUE"), 0, GreyTextColour, 500, 80);
-    ButtonLine(g, 2, SpriteSettings, "tMenuSETTINGS", 0, 500, 80, f.My + 310, centred);
-    ButtonLine(g, 3, SpriteCredits, "tMenuCREDITS", 0, 500, 80, f.My + 390, centred);
-    ButtonLine(g, 4, SpriteQuit, "tMenuQUIT", 0, 500, 80, f.My + 480, centred);
+    ButtonLine(g, 0, SpriteStart, "tMenuSTART", 0, MenuEntryImage, f.My + 150, centred);
+    ButtonLine(g, 1, SpriteContinue, "tMenuCONTINUE", 0, MenuEntryImage, f.My + 230, centred);
+    LineSprite(g, SpriteContinueGrey, TextOf(g, "tMenuCONTINUE"), 0, GreyTextColour, MenuEntryImage);
+    ButtonLine(g, 2, SpriteSettings, "tMenuSETTINGS", 0, MenuEntryImage, f.My + 310, centred);
+    ButtonLine(g, 3, SpriteCredits, "tMenuCREDITS", 0, MenuEntryImage, f.My + 390, centred);
+    ButtonLine(g, 4, SpriteQuit, "tMenuQUIT", 0, MenuEntryImage, f.My + 480, centred);
     ParagraphSprite(g, SpriteQuitQuestion, TextOf(g, "tQuestionsQUIT"));
     ParagraphSprite(g, SpriteStartQuestion, TextOf(g, "tQuestionsSTART"));
-    const std::int64_t okWidth = ButtonLine(g, 5, SpriteOk, "tMenuOK", 3, 300, 40, f.My + 540, centred);
+    const std::int64_t okWidth = ButtonLine(g, 5, SpriteOk, "tMenuOK", 3, ButtonImage, f.My + 540, centred);
     // YES and NO sit 20 pixels inside the edges of the quit question, for both questions.
     const std::int64_t questionWidth = g.P.sprite_width(SpriteQuitQuestion);
     const std::int64_t questionX = (f.W - questionWidth) / 2;
-    ButtonLine(g, 6, SpriteYes, "tMenuYES", 3, 300, 40, f.My + 300,
+    ButtonLine(g, 6, SpriteYes, "tMenuYES", 3, ButtonImage, f.My + 300,
                [questionX](std::int64_t) { return questionX + 20; });
-    ButtonLine(g, 7, SpriteNo, "tMenuNO", 3, 300, 40, f.My + 300,
+    ButtonLine(g, 7, SpriteNo, "tMenuNO", 3, ButtonImage, f.My + 300,
                [questionX, questionWidth](std::int64_t w) { return questionX + questionWidth - w - 20; });
     SetButton(g, 8, ImageLeft, f.Mx + LeftArrowX, f.My + LanguageRowY, 20);
     SetButton(g, 9, ImageRight, f.Mx + RightArrowX, f.My + LanguageRowY, 20);
@@ -277,7 +276,7 @@ void RenderLabelSprites(GameState& g)
     if (okWidth >= 0) {
         SetButton(g, 15, SpriteOk, f.Mx + 100, f.My + 540, okWidth);
     }
-    ButtonLine(g, 16, SpriteCancel, "tMenuCANCEL", 3, 300, 40, f.My + 540,
+    ButtonLine(g, 16, SpriteCancel, "tMenuCANCEL", 3, ButtonImage, f.My + 540,
                [&f, &g](std::int64_t w) { return f.Mx + g.P.sprite_width(SpriteMenu) - w - 100; });
 }
 

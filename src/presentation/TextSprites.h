@@ -29,5 +29,23 @@ constexpr std::int64_t SizeRowY = 350;
 constexpr std::int64_t LeftArrowX = 269;
 constexpr std::int64_t RightArrowX = 569;
 constexpr std::int64_t StripX = 294;
+// Where the left arrows stand inside the settings body, right of the labels.
+constexpr std::int64_t BodyArrowX = LeftArrowX + 5 - SettingsBodyX;
+
+// The image a text sprite is drawn on, in pixels; a line wider than its image
+// is cut at the image's right edge.
+struct TextImage {
+    std::int64_t Width;
+    std::int64_t Height;
+};
+constexpr TextImage MenuEntryImage{500, 80};
+constexpr TextImage ButtonImage{300, 40};
+// Word-wrapped, and ended with an ellipsis when it does not fit.
+constexpr TextImage QuestionImage{540, 80};
+// The credits and the settings bodies.
+constexpr TextImage BodyImage{530, 320};
+// One row of a strip; a strip holds one such row per text.
+constexpr std::int64_t StripWidth = 280;
+constexpr std::int64_t StripRowHeight = 30;
 
 } // namespace glimmer

@@ -32,6 +32,17 @@ cards_layout() {
   BOARD_Y=$(((CARDS_H - 6 * (CARD_SIZE + 10)) / 2 + 5))
 }
 
+# The cell N (0..47, row by row) whose square holds the point X Y, strictly
+# inside as a click must be; fails for a point in a gap or off the board.
+cards_cell_at() {
+  local pitch=$((CARD_SIZE + 10)) dx=$(($1 - BOARD_X)) dy=$(($2 - BOARD_Y))
+  [ "$dx" -gt 0 ] && [ "$dy" -gt 0 ] || return 1
+  local column=$((dx / pitch)) row=$((dy / pitch)) inx=$((dx % pitch)) iny=$((dy % pitch))
+  [ "$column" -lt 8 ] && [ "$row" -lt 6 ] || return 1
+  [ "$inx" -gt 0 ] && [ "$inx" -lt "$CARD_SIZE" ] && [ "$iny" -gt 0 ] && [ "$iny" -lt "$CARD_SIZE" ] || return 1
+  echo $((row * 8 + column))
+}
+
 # Centre of cell N (0..47, row by row) as "X Y".
 cards_centre() {
   local n=$1

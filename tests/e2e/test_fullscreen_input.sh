@@ -33,7 +33,12 @@ expect_eq "$(xprop -id "$W" WM_NAME | sed 's/ = .*//')" "WM_NAME(STRING)" "WM_NA
 to_menu "$W" "$work" || fail "no menu"
 cards_tool_start "$W"
 
-press $((CARDS_W / 2)) $((MY + 190))
+# New Game, 25 pixels left of its centre: on the text, and over a card of the
+# board below, which the press would turn if it reached the board as well.
+start_x=$((CARDS_W / 2 - 25))
+start_y=$(menu_entry_y start)
+cell=$(cards_cell_at "$start_x" "$start_y") || fail "no card lies under New Game at $start_x,$start_y"
+press "$start_x" "$start_y"
 deadline=$((SECONDS + 20))
 backs=""
 until [ "$backs" = 48 ]; do
@@ -42,6 +47,7 @@ until [ "$backs" = 48 ]; do
   backs=$(cards_tool back)
 done
 expect_eq "$backs" "48" "a 400 ms press on New Game deals a board with no card turned"
+expect_eq "$(cards_tool look "$cell")" "back" "the card under the press (cell $cell) shows its back"
 
 # The right button held leaves the board once; the settings open by pointer.
 press 300 300 3

@@ -14,8 +14,11 @@ TAB=$'\t'
 xd_start_display || fail "no display"
 game_with_prefs '[Settings]\nGameScreen = 1\nScreenMode = 1024x768\n'
 started=$(date +%s)
+# The free memory the report gives lies near what the system gives around the start.
+free_before=$(($(getconf _AVPHYS_PAGES) * $(getconf PAGESIZE)))
 xd_start_game "$GAME_COPY" /LOG
 W=$(xd_find_window 60) || fail "no window"
+free_after=$(($(getconf _AVPHYS_PAGES) * $(getconf PAGESIZE)))
 expect_eq "$(window_size "$W")" "1024x768" "window size from the preferences"
 xd_close "$W"
 xd_wait_game 30
@@ -43,11 +46,26 @@ expect_eq "$(grep -c FAILED "$log")" "0" "no FAILED line"
 
 # The report down to the first step of start-up, line by line. The machine's
 # figures come from the same sources the report names.
-cpu=${lines[4]#"CPU Name:$TAB$TAB"}
-expect_true "CPU name line ('${lines[4]}')" eval '[ "${lines[4]}" != "$cpu" ] && [ ${#cpu} -le 48 ] && [[ $cpu =~ ^[^[:space:]] ]]'
+page=$(getconf PAGESIZE)
+total=$(($(getconf _PHYS_PAGES) * page))
+# The processor's brand string as the kernel read it, leading blanks gone, at
+# most 48 characters; only where the kernel names no model is the form checked.
+cpu=$(sed -n 's/^model name[[:space:]]*:[[:space:]]*//p' /proc/cpuinfo | head -n 1 | cut -c 1-48)
+if [ -n "$cpu" ]; then
+  cpu_line="CPU Name:$TAB$TAB$cpu"
+else
+  cpu_line=${lines[4]}
+  expect_true "CPU name line form ('$cpu_line')" eval '[[ $cpu_line =~ ^"CPU Name:"$TAB$TAB[^[:space:]][^$TAB]{0,47}$ ]]'
+fi
+# Available pages times the page size: a whole number of pages, within a factor
+# of two of the system's own figures before and after the start (a machine
+# shared with others moves them), and no more than the total.
 free=${lines[8]#"Free physical memory:$TAB$TAB"}
-total=$(($(getconf _PHYS_PAGES) * $(getconf PAGESIZE)))
-expect_true "free memory is a byte count up to the total ($free)" eval '[[ $free =~ ^[0-9]+$ ]] && [ "$free" -le "$total" ]'
+low=$((free_before < free_after ? free_before : free_after))
+high=$((free_before > free_after ? free_before : free_after))
+expect_true "free memory ($free) is a count of whole pages between $((low / 2)) and $((high * 2)), at most $total" \
+  eval '[[ $free =~ ^[0-9]+$ ]] && [ $((free % page)) -eq 0 ] && [ "$free" -ge $((low / 2)) ] &&
+    [ "$free" -le $((high * 2)) ] && [ "$free" -le "$total" ]'
 case $(uname -r) in
   2.4.*) os=1100 ;;
   2.6.*) os=1200 ;;
@@ -55,11 +73,11 @@ case $(uname -r) in
 esac
 names=$(unzip -p "$GAME_DIR/GlimmerdeckLanguages.zelk" '*.language' | sed -n 's/^tLangFileNAME = //p' | tr -d '\r' | sort)
 expected=(
-  "" "[SYSTEM DETAILS]" "${lines[4]}"
+  "" "[SYSTEM DETAILS]" "$cpu_line"
   "Total CPU cores:$TAB$TAB$(getconf _NPROCESSORS_CONF)"
   "Available CPU cores:$TAB$TAB$(getconf _NPROCESSORS_ONLN)"
   "Total physical memory:$TAB$TAB$total"
-  "${lines[8]}"
+  "Free physical memory:$TAB$TAB$free"
   "Number of desktops:$TAB${TAB}1"
   "Operating system:$TAB$TAB$os"
   "" "[GAME DETAILS]"
@@ -87,9 +105,12 @@ for i in "${!expected[@]}"; do
   expect_eq "${lines[$((i + 2))]}" "${expected[$i]}" "report line $((i + 3))"
 done
 first=$((${#expected[@]} + 2))
-listed=$(printf '%s\n' "${lines[@]:$first:12}" | sed "s/^Language:$TAB$TAB//" | sort)
-expect_eq "$listed" "$names" "the 12 languages of the pack, one Language: line each"
-expect_eq "${lines[$((first + 12))]}|${lines[$((first + 13))]}" "|[STARTING GAME]" "languages end with an empty line and [STARTING GAME]"
+count=$(printf '%s\n' "$names" | wc -l)
+[ "$count" -ge 12 ] || fail "only $count languages in the pack"
+listed=$(printf '%s\n' "${lines[@]:$first:$count}" | sed "s/^Language:$TAB$TAB//" | sort)
+expect_eq "$listed" "$names" "the $count languages of the pack, one Language: line each"
+expect_eq "${lines[$((first + count))]}|${lines[$((first + count + 1))]}" "|[STARTING GAME]" \
+  "languages end with an empty line and [STARTING GAME]"
 
 # The steps of start-up, exactly: the desktop's size, then the window's.
 steps=(
@@ -114,5 +135,5 @@ want=$(for step in "${steps[@]}"; do
     *) printf '%s\t\tOK\n' "$step" ;;
   esac
 done)
-expect_eq "$(printf '%s\n' "${lines[@]:$((first + 14))}")" "$want" "start-up step lines, in order, to the end"
+expect_eq "$(printf '%s\n' "${lines[@]:$((first + count + 2))}")" "$want" "start-up step lines, in order, to the end"
 finish

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -499,6 +500,8 @@ TEST_F(AheadTest, ATakenSongOutlivesItsWorkers)
 TEST(AheadEndTest, EndingTheProcessWhileDecodingExitsCleanly)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Without the song there would be nothing to decode, and nothing to end.
+    ASSERT_FALSE(GameSong().empty()) << "no music.ogg in the built data pack";
     TempDir temp;
     WritePack(temp.File("data.zelk"), {{"music.ogg", GameSong()}, {"a.png", MakePng(1, 1, {0xFFFFFFFFu})}});
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -509,7 +512,12 @@ TEST(AheadEndTest, EndingTheProcessWhileDecodingExitsCleanly)
             platform.platform_init();
             platform.sound_init();
             platform.decode_ahead(temp.File("data.zelk"), {"music.ogg", "a.png"});
-            platform.sound_from_memory(0, GameSong().data(), GameSong().size());
+            // The workers have the hint, and the sound takes the song they are still
+            // decoding; either missing ends with another status.
+            if (CurrentPicturesAhead() == nullptr)
+                std::_Exit(3);
+            if (!platform.sound_from_memory(0, GameSong().data(), GameSong().size()))
+                std::_Exit(4);
             platform.end_process(0);
         },
         ::testing::ExitedWithCode(0), "");

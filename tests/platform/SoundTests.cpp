@@ -134,11 +134,14 @@ TEST_F(SoundTest, VolumeIsClampedAndScaledToTheMixer)
     // The volume belongs to the sound: it holds on the next playback too.
     Platform.sound_volume(4, 50);
     Platform.sound_play(4, false);
+    int playing = 0;
     for (int c = 0; c < 32; ++c) {
         if (Mix_Playing(c) != 0) {
-            EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME / 2);
+            ++playing;
+            EXPECT_EQ(Mix_Volume(c, -1), MIX_MAX_VOLUME / 2) << "channel " << c;
         }
     }
+    EXPECT_EQ(playing, 1) << "the sound plays again, on one channel";
 }
 
 TEST_F(SoundTest, MixedSamplesReachTheDevice)

@@ -97,6 +97,8 @@ TEST_F(BoardTest, StartUpShufflesTheBoard)
 
 struct LayoutCase {
     std::int64_t W, H, CardSize, BoardX, BoardY;
+    // The top-left corner of the bottom-right card, column 7 of row 5.
+    std::int64_t LastX, LastY;
 };
 
 std::ostream& operator<<(std::ostream& out, const LayoutCase& c)
@@ -116,14 +118,22 @@ TEST_P(LayoutTest, CardSizeAndCornerFollowTheScreen)
     EXPECT_EQ(g_->CardSize, c.CardSize);
     EXPECT_EQ(g_->BoardX, c.BoardX);
     EXPECT_EQ(g_->BoardY, c.BoardY);
-    EXPECT_EQ(Cell(7, 5).X, c.BoardX + 7 * (c.CardSize + 10));
-    EXPECT_EQ(Cell(7, 5).Y, c.BoardY + 5 * (c.CardSize + 10));
+    EXPECT_EQ(Cell(0, 0).X, c.BoardX);
+    EXPECT_EQ(Cell(0, 0).Y, c.BoardY);
+    EXPECT_EQ(Cell(7, 5).X, c.LastX);
+    EXPECT_EQ(Cell(7, 5).Y, c.LastY);
 }
 
+// Worked out by hand: cards are (H - 60) / 6 square (the two 1280 by 1024 shapes:
+// (W - 80) / 8), 10 pixels apart, and the grid is centred with 5 pixels round it.
+// At 1280x720: 110, a pitch of 120, (1280 - 960) / 2 + 5 = 165 and (720 - 720) / 2 + 5 = 5,
+// so the last card is 7 and 5 pitches on, at 1005, 605.
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
-                         ::testing::Values(LayoutCase{1280, 720, 110, 165, 5}, LayoutCase{1920, 1080, 170, 245, 5},
-                                           LayoutCase{1024, 768, 118, 5, 5}, LayoutCase{1280, 1024, 150, 5, 37},
-                                           LayoutCase{1024, 1280, 118, 5, 261}));
+                         ::testing::Values(LayoutCase{1280, 720, 110, 165, 5, 1005, 605},
+                                           LayoutCase{1920, 1080, 170, 245, 5, 1505, 905},
+                                           LayoutCase{1024, 768, 118, 5, 5, 901, 645},
+                                           LayoutCase{1280, 1024, 150, 5, 37, 1125, 837},
+                                           LayoutCase{1024, 1280, 118, 5, 261, 901, 901}));
 
 TEST_F(BoardTest, CornerCardsAt1280x720)
 {
@@ -375,22 +385,24 @@ TEST_F(BoardTest, OneBoardFrameDrawsInOrderWithItsOpacities)
     std::vector<DrawCall> expected = {{"draw", SpriteBackground, 0, 0, 255},
                                       {"blend", SpriteSnowflake, 10, 21, 255},
                                       {"blend", SpriteSnowflake, 10, 21, 255}};
-    std::int64_t fade = 255;
-    const std::int64_t s = g_->CardSize;
+    // At 1280x720 the cards are 110 square at a pitch of 120 from (165, 5).
+    constexpr std::int64_t Size = 110;
+    // The pair fades from 255; the second card of it is drawn 4 fainter, each shadow at half.
+    const std::int64_t fadeOfFirst[] = {255, 127};
+    const std::int64_t fadeOfSecond[] = {251, 125};
+    bool firstOfPairDrawn = false;
     for (std::int64_t row = 0; row < BoardRows; ++row) {
         for (std::int64_t column = 0; column < BoardColumns; ++column) {
-            const std::int64_t x = g_->BoardX + (s + 10) * column;
-            const std::int64_t y = g_->BoardY + (s + 10) * row;
+            const std::int64_t x = 165 + 120 * column;
+            const std::int64_t y = 5 + 120 * row;
             const bool fading = (column == p.A.Column && row == p.A.Row) || (column == p.B.Column && row == p.B.Row);
-            const std::int64_t shadow = fading ? fade / 2 : 128;
             const int face = fading ? static_cast<int>(Cell(column, row).Card) : SpriteBack;
-            expected.push_back({"zoom", SpriteShadow, s, s, 0});
-            expected.push_back({"blend", SpriteShadow, x + 3, y + 3, shadow});
-            expected.push_back({"zoom", face, s, s, 0});
-            expected.push_back({"blend", face, x, y, fading ? fade : 255});
-            if (fading) {
-                fade -= 4;
-            }
+            const std::int64_t* levels = firstOfPairDrawn ? fadeOfSecond : fadeOfFirst;
+            expected.push_back({"zoom", SpriteShadow, Size, Size, 0});
+            expected.push_back({"blend", SpriteShadow, x + 3, y + 3, fading ? levels[1] : 128});
+            expected.push_back({"zoom", face, Size, Size, 0});
+            expected.push_back({"blend", face, x, y, fading ? levels[0] : 255});
+            firstOfPairDrawn = firstOfPairDrawn || fading;
         }
     }
     ASSERT_GE(frame.size(), expected.size());

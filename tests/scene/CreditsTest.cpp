@@ -31,19 +31,17 @@ TEST_F(CreditsTest, OverlayPanelTitleBarBodyThenOk)
     ClickEntry(3, 80);
     ASSERT_EQ(g_->Scene, SceneCredits);
     Pass();
-    const std::int64_t w = 1920;
-    const std::int64_t mx = Mx();
-    const std::int64_t my = My();
-    ASSERT_EQ(mx, (1920 - 678) / 2);
-    ASSERT_EQ(my, (1080 - 640) / 2);
+    // At 1920x1080 the 678x640 panel stands at (621, 220). The fake measures 20 pixels
+    // a character in the menu font ("Credits" 140 wide, centred at 890) and 10 in the
+    // buttons' font ("OK" 20 wide, centred at 950).
     const std::vector<DrawCall> expected = {
         {"blend", SpriteDimming, 0, 0, 128},
-        {"blend", SpriteMenuShadow, mx + 3, my + 3, 128},
-        {"blend", SpriteMenu, mx, my, 255},
-        {"draw", SpriteCredits, (w - Width(SpriteCredits)) / 2, my + 140, 255},
-        {"draw", SpriteGradient, (w - Width(SpriteGradient)) / 2, my + 216, 255},
-        {"draw", SpriteCreditsBody, mx + 74, my + 220, 255},
-        {"draw", SpriteOk, (w - Width(SpriteOk)) / 2, my + 540, 255},
+        {"blend", SpriteMenuShadow, 624, 223, 128},
+        {"blend", SpriteMenu, 621, 220, 255},
+        {"draw", SpriteCredits, 890, 360, 255},
+        {"draw", SpriteGradient, 680, 436, 255},
+        {"draw", SpriteCreditsBody, 695, 440, 255},
+        {"draw", SpriteOk, 950, 760, 255},
     };
     EXPECT_EQ(Overlay(), expected);
     EXPECT_EQ(Width(SpriteCreditsBody), 530);
@@ -113,8 +111,8 @@ TEST_F(CreditsTest, OtherClicksDoNothing)
         {ok.X + ok.Width / 2, ok.Y},
         {ok.X + ok.Width / 2, ok.Y + 40},
         {settingsOkX, settingsOkY},
-        {Mx() + 339, My() + 300},
-        {g_->ScreenWidth / 2, My() + 150}, // where the menu's start entry lies
+        {640, 340},                        // the middle of the body, panel at (301, 40)
+        {640, 190},                        // where the menu's start entry lies
         {5, 5},
     };
     for (const auto& [x, y] : clicks) {

@@ -4,7 +4,9 @@
 
 #include "support/SceneHelpers.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace glimmer {
 namespace {
@@ -18,16 +20,52 @@ protected:
         StartToLoop();
         SkipToMenu();
     }
-    // The left button goes down over the centre of an entry and stays down.
-    void Hold(int entry, std::int64_t height)
+    // The left button goes down at (x, y) and stays down.
+    void HoldAt(std::int64_t x, std::int64_t y)
     {
-        const auto [x, y] = Centre(entry, height);
         fake_.MouseX = x;
         fake_.MouseY = y;
         fake_.LeftHeld = true;
         ++fake_.LeftPresses;
         Pass(HeldPasses);
         fake_.LeftHeld = false;
+    }
+    // The same over the centre of an entry.
+    void Hold(int entry, std::int64_t height)
+    {
+        const auto [x, y] = Centre(entry, height);
+        HoldAt(x, y);
+    }
+    // The card whose square holds the point, as the board laid the cells out.
+    const BoardCell* CardAt(std::int64_t x, std::int64_t y) const
+    {
+        const std::int64_t size = g_->CardSize;
+        for (const auto& column : g_->Board)
+            for (const BoardCell& cell : column)
+                if (cell.X < x && x < cell.X + size && cell.Y < y && y < cell.Y + size)
+                    return &cell;
+        return nullptr;
+    }
+    // The middle of the widest overlap of an entry's hit area with a card: a
+    // press there would turn that card if it reached the board.
+    std::pair<std::int64_t, std::int64_t> OnACardUnder(int entry, std::int64_t height) const
+    {
+        const Button& b = g_->Buttons[static_cast<std::size_t>(entry)];
+        std::pair<std::int64_t, std::int64_t> best{-1, -1};
+        std::int64_t bestArea = 0;
+        for (const auto& column : g_->Board) {
+            for (const BoardCell& cell : column) {
+                const std::int64_t left = std::max(b.X, cell.X);
+                const std::int64_t right = std::min(b.X + b.Width, cell.X + g_->CardSize);
+                const std::int64_t top = std::max(b.Y, cell.Y);
+                const std::int64_t bottom = std::min(b.Y + height, cell.Y + g_->CardSize);
+                if (right - left > 2 && bottom - top > 2 && (right - left) * (bottom - top) > bestArea) {
+                    bestArea = (right - left) * (bottom - top);
+                    best = {(left + right) / 2, (top + bottom) / 2};
+                }
+            }
+        }
+        return best;
     }
     std::int64_t FaceUpCount() const
     {
@@ -42,11 +80,16 @@ protected:
 TEST_F(FullScreenInputTest, NewGameHeldDealsAndTurnsNoCard)
 {
     StartInMenu();
-    // The board lies under the start entry: a press held on would turn a card there.
+    // The board lies under the start entry: a press held on would turn the card there.
+    const auto [x, y] = OnACardUnder(0, 80);
+    ASSERT_NE(CardAt(x, y), nullptr) << "no card under the start entry at (" << x << "," << y << ")";
     const auto before = SleepCount();
-    Hold(0, 80);
+    HoldAt(x, y);
     EXPECT_EQ(g_->Scene, SceneBoard);
     EXPECT_EQ(g_->GameStarted, 1);
+    ASSERT_NE(CardAt(x, y), nullptr);
+    EXPECT_EQ(static_cast<int>(CardAt(x, y)->State), static_cast<int>(CellFaceDown))
+        << "the card under the press stays face down";
     EXPECT_EQ(FaceUpCount(), 0) << "the press that dealt does not also turn a card";
     EXPECT_EQ(g_->TurnedCount, 0);
     EXPECT_EQ(SleepCount(), before + 1) << "one pause, for the one action";
@@ -60,9 +103,15 @@ TEST_F(FullScreenInputTest, YesHeldInTheStartQuestionDealsOnly)
     Press(KeyEscape);
     ClickEntry(0, 80);
     ASSERT_EQ(g_->Scene, SceneStartQuestion);
-    Hold(6, 40);
+    const auto [x, y] = OnACardUnder(6, 40);
+    ASSERT_NE(CardAt(x, y), nullptr) << "no card under YES at (" << x << "," << y << ")";
+    HoldAt(x, y);
     EXPECT_EQ(g_->Scene, SceneBoard);
+    ASSERT_NE(CardAt(x, y), nullptr);
+    EXPECT_EQ(static_cast<int>(CardAt(x, y)->State), static_cast<int>(CellFaceDown))
+        << "the card under the press stays face down";
     EXPECT_EQ(FaceUpCount(), 0);
+    EXPECT_EQ(g_->TurnedCount, 0);
 }
 
 struct SettingsHold {

@@ -64,12 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Entries, MenuEntryTest,
 TEST_F(MenuTest, ClicksBetweenEntriesAndOnThePanelDoNothing)
 {
     MenuOverAGame();
-    const std::int64_t mid = g_->ScreenWidth / 2;
-    for (const std::int64_t y : {My() + 5, My() + 470, My() + 475, My() + 600}) {
-        ClickAt(mid, y);
+    // The panel stands at (301, 40): its header, the bottom edge of the credits
+    // entry (470 + 40), the gap above quit, and the panel's foot.
+    for (const std::int64_t y : {45, 510, 515, 640}) {
+        ClickAt(640, y);
         EXPECT_EQ(g_->Scene, SceneMenu) << "y " << y;
     }
-    ClickAt(Mx() + 10, g_->Buttons[2].Y + 40);
+    ClickAt(311, g_->Buttons[2].Y + 40);
     EXPECT_EQ(g_->Scene, SceneMenu) << "left of the settings text";
 }
 
@@ -79,8 +80,8 @@ TEST_F(MenuTest, BeforeTheFirstDealContinueIsGreyAndDoesNothing)
     StartToLoop();
     SkipToMenu();
     Pass();
-    const DrawCall grey{"draw", SpriteContinueGrey, (g_->ScreenWidth - Width(SpriteContinueGrey)) / 2, My() + 230,
-                        255};
+    // "Continue", 160 wide, centred on 1280 and 230 below the panel's top at 40.
+    const DrawCall grey{"draw", SpriteContinueGrey, 560, 270, 255};
     const auto overlay = Overlay();
     EXPECT_NE(std::find(overlay.begin(), overlay.end(), grey), overlay.end());
     EXPECT_TRUE(std::none_of(overlay.begin(), overlay.end(),
@@ -105,7 +106,7 @@ TEST_F(MenuTest, DuringAGameContinueIsWhiteAndReturnsToTheUntouchedBoard)
     Pass();
     ASSERT_EQ(g_->Scene, SceneMenu);
     Pass();
-    const DrawCall white{"draw", SpriteContinue, (g_->ScreenWidth - Width(SpriteContinue)) / 2, My() + 230, 255};
+    const DrawCall white{"draw", SpriteContinue, 560, 270, 255};
     const auto overlay = Overlay();
     EXPECT_NE(std::find(overlay.begin(), overlay.end(), white), overlay.end());
     EXPECT_TRUE(std::none_of(overlay.begin(), overlay.end(),
@@ -166,21 +167,19 @@ TEST_F(MenuTest, OverlayDimsThenShadowThenPanelThenTheFiveTexts)
     StartToLoop();
     SkipToMenu();
     Pass();
-    const std::int64_t w = g_->ScreenWidth;
-    const std::int64_t mx = Mx();
-    const std::int64_t my = My();
-    ASSERT_EQ(mx, (1280 - 678) / 2);
-    ASSERT_EQ(my, (720 - 640) / 2);
-    const auto centred = [this, w](int sprite) { return (w - Width(sprite)) / 2; };
+    // At 1280x720 the 678x640 panel stands at (301, 40), the entries 150, 230, 310,
+    // 390 and 480 below its top. The fake measures 20 pixels a character in the menu
+    // font: "New Game", "Continue" and "Settings" are 160 wide, centred at 560,
+    // "Credits" 140 at 570, "Quit" 80 at 600.
     const std::vector<DrawCall> expected = {
         {"blend", SpriteDimming, 0, 0, 128},
-        {"blend", SpriteMenuShadow, mx + 3, my + 3, 128},
-        {"blend", SpriteMenu, mx, my, 255},
-        {"draw", SpriteStart, centred(SpriteStart), my + 150, 255},
-        {"draw", SpriteContinueGrey, centred(SpriteContinueGrey), my + 230, 255},
-        {"draw", SpriteSettings, centred(SpriteSettings), my + 310, 255},
-        {"draw", SpriteCredits, centred(SpriteCredits), my + 390, 255},
-        {"draw", SpriteQuit, centred(SpriteQuit), my + 480, 255},
+        {"blend", SpriteMenuShadow, 304, 43, 128},
+        {"blend", SpriteMenu, 301, 40, 255},
+        {"draw", SpriteStart, 560, 190, 255},
+        {"draw", SpriteContinueGrey, 560, 270, 255},
+        {"draw", SpriteSettings, 560, 350, 255},
+        {"draw", SpriteCredits, 570, 430, 255},
+        {"draw", SpriteQuit, 600, 520, 255},
     };
     EXPECT_EQ(Overlay(), expected);
     const auto& frame = fake_.LastFrame();

@@ -208,10 +208,12 @@ TEST_F(QuestionTest, YesAndNoStandAtTheSamePlacesInBothQuestions)
     ClickEntry(4, 80);
     ASSERT_EQ(g_->Scene, SceneQuitQuestion);
     const auto inQuit = buttonsOf();
-    const std::int64_t questionX = (g_->ScreenWidth - 540) / 2;
+    // The quit question's 540 pixels centred on 1280 start at 370: YES 20 inside
+    // its left edge, NO (20 wide in the fake's button font) ending 20 inside its
+    // right edge at 890; both 300 below the panel's top at 40.
     const std::vector<DrawCall> expected = {
-        {"draw", SpriteYes, questionX + 20, My() + 300, 255},
-        {"draw", SpriteNo, questionX + 540 - Width(SpriteNo) - 20, My() + 300, 255},
+        {"draw", SpriteYes, 390, 340, 255},
+        {"draw", SpriteNo, 870, 340, 255},
     };
     EXPECT_EQ(inStart, expected);
     EXPECT_EQ(inQuit, expected);
@@ -235,21 +237,21 @@ TEST_P(QuestionOverlayTest, PanelTitleBarQuestionThenYesAndNo)
     ClickEntry(start ? 0 : 4, 80);
     ASSERT_EQ(g_->Scene, start ? SceneStartQuestion : SceneQuitQuestion);
     Pass();
-    const std::int64_t w = g_->ScreenWidth;
-    const std::int64_t mx = Mx();
-    const std::int64_t my = My();
-    ASSERT_EQ(my, (1080 - 640) / 2);
+    // At 1920x1080 the 678x640 panel stands at (621, 220). The fake measures 20 pixels
+    // a character in the menu font ("New Game" 160 wide, "Quit" 80) and 10 in the
+    // buttons' font ("No" 20). The question's 540 pixels are centred at 690; YES
+    // stands 20 inside its left edge, NO ends 20 inside its right edge at 1210.
     const int title = start ? SpriteStart : SpriteQuit;
     const int question = start ? SpriteStartQuestion : SpriteQuitQuestion;
     const std::vector<DrawCall> expected = {
         {"blend", SpriteDimming, 0, 0, 128},
-        {"blend", SpriteMenuShadow, mx + 3, my + 3, 128},
-        {"blend", SpriteMenu, mx, my, 255},
-        {"draw", title, (w - Width(title)) / 2, my + 140, 255},
-        {"draw", SpriteGradient, (w - Width(SpriteGradient)) / 2, my + 216, 255},
-        {"draw", question, (w - 540) / 2, my + 220, 255},
-        {"draw", SpriteYes, (w - 540) / 2 + 20, my + 300, 255},
-        {"draw", SpriteNo, (w - 540) / 2 + 540 - Width(SpriteNo) - 20, my + 300, 255},
+        {"blend", SpriteMenuShadow, 624, 223, 128},
+        {"blend", SpriteMenu, 621, 220, 255},
+        {"draw", title, start ? 880 : 920, 360, 255},
+        {"draw", SpriteGradient, 680, 436, 255},
+        {"draw", question, 690, 440, 255},
+        {"draw", SpriteYes, 710, 520, 255},
+        {"draw", SpriteNo, 1190, 520, 255},
     };
     EXPECT_EQ(Overlay(), expected);
 }

@@ -4,6 +4,7 @@
 #include "screenshot/Screenshot.h"
 #include "support/SceneHelpers.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace glimmer {
@@ -36,10 +37,18 @@ TEST_F(ScreenshotTest, TheFileIsNamedAfterTheLocalTimeInSaveTo)
     StartToLoop();
     SkipToMenu();
     Press('s');
-    const std::string path = g_->SaveTo + "Glimmerdeck 03-03-2026 18-05-09.png";
+    // The fake's clock stands at 18:05:09 on the 3rd of March 2026.
+    const std::string path = home_ + "/.Quillfen/Glimmerdeck/Glimmerdeck 03-03-2026 18-05-09.png";
     EXPECT_TRUE(fs::exists(path)) << path;
     EXPECT_EQ(g_->SaveTo, home_ + "/.Quillfen/Glimmerdeck/");
-    EXPECT_EQ(ReadFile(path), "\x89PNG fake");
+    // The whole 1280x720 screen grabbed into sprite 4, then that very sprite saved under the name.
+    const auto& calls = fake_.Calls;
+    const auto grab = std::find(calls.begin(), calls.end(), "sprite_grab_screen(4,0,0,1280,720)");
+    const auto save = std::find(calls.begin(), calls.end(), "sprite_save_png(4," + path + ")");
+    ASSERT_NE(grab, calls.end());
+    ASSERT_NE(save, calls.end()) << "sprite 4 was not saved to " << path;
+    EXPECT_LT(grab, save);
+    EXPECT_EQ(fake_.CallCount("sprite_save_png"), 1);
     EXPECT_EQ(Pictures().size(), 1u);
 }
 

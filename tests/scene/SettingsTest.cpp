@@ -107,23 +107,24 @@ TEST_F(SettingsTest, OverlayShowsTheCurrentValuesInItsOrder)
     StartInMenu();
     OpenSettings();
     Pass();
-    const std::int64_t w = g_->ScreenWidth;
-    const std::int64_t mx = Mx();
-    const std::int64_t my = My();
+    // At 1280x720 the 678x640 panel stands at (301, 40). The fake measures 10 pixels
+    // a character in the buttons' font and 20 in the menu font: "Settings" is 160
+    // wide, centred at 560; CANCEL, 60 wide, ends 100 inside the panel's right edge
+    // at 979, so it starts at 819. The rest are fixed offsets from the panel.
     const std::vector<DrawCall> expected = {
         {"blend", SpriteDimming, 0, 0, 128},
-        {"blend", SpriteMenuShadow, mx + 3, my + 3, 128},
-        {"blend", SpriteMenu, mx, my, 255},
-        {"draw", SpriteSettings, (w - Width(SpriteSettings)) / 2, my + 140, 255},
-        {"draw", SpriteGradient, (w - Width(SpriteGradient)) / 2, my + 216, 255},
-        {"draw", SpriteSettingsBody, mx + 74, my + 220, 255},
-        {"draw", SpriteOk, mx + 100, my + 540, 255},
-        {"draw", SpriteCancel, mx + 678 - Width(SpriteCancel) - 100, my + 540, 255},
-        {"draw", SpriteLanguageStrip, mx + 294, my + 230, 255},
+        {"blend", SpriteMenuShadow, 304, 43, 128},
+        {"blend", SpriteMenu, 301, 40, 255},
+        {"draw", SpriteSettings, 560, 180, 255},
+        {"draw", SpriteGradient, 360, 256, 255},
+        {"draw", SpriteSettingsBody, 375, 260, 255},
+        {"draw", SpriteOk, 401, 580, 255},
+        {"draw", SpriteCancel, 819, 580, 255},
+        {"draw", SpriteLanguageStrip, 595, 270, 255},
         // One language: both arrows greyed.
-        {"draw", SpriteLeftOff, mx + 274, my + 235, 255},
-        {"draw", SpriteRightOff, mx + 574, my + 235, 255},
-        {"draw", SpriteBoxTicked, mx + 274, my + 275, 255},
+        {"draw", SpriteLeftOff, 575, 275, 255},
+        {"draw", SpriteRightOff, 875, 275, 255},
+        {"draw", SpriteBoxTicked, 575, 315, 255},
     };
     const auto overlay = Overlay();
     ASSERT_GE(overlay.size(), expected.size());
@@ -140,7 +141,8 @@ TEST_F(SettingsTest, MusicOffShowsTheEmptyBox)
     StartInMenu();
     OpenSettings();
     Pass();
-    EXPECT_TRUE(Drawn({"draw", SpriteBox, Mx() + 274, My() + 275, 255}));
+    // 274 and 275 from the panel's corner at (301, 40).
+    EXPECT_TRUE(Drawn({"draw", SpriteBox, 575, 315, 255}));
     EXPECT_FALSE(DrawnSprite(SpriteBoxTicked));
     EXPECT_EQ(g_->PendingMusic, 0);
 }
@@ -504,7 +506,7 @@ TEST_F(SettingsTest, OkWithAnotherKindReopensTheScreenAndKeepsTheGame)
     MatchOnePair();
     Press(KeyEscape);
     const auto cards = BoardSnapshot();
-    ASSERT_EQ(g_->CardSize, (1080 - 60) / 6);
+    ASSERT_EQ(g_->CardSize, 170);
     OpenSettings();
     Click(NextKind);
     const auto firstCall = fake_.Calls.size();
@@ -541,12 +543,14 @@ TEST_F(SettingsTest, OkWithAnotherKindReopensTheScreenAndKeepsTheGame)
     EXPECT_EQ(fake_.Sprites.count(SpriteStart), 1u);
     EXPECT_EQ(fake_.Sprites.at(SpriteDimming).TexW, 1280);
     EXPECT_EQ(fake_.Sprites.at(SpriteDimming).TexH, 720);
-    EXPECT_EQ(g_->Buttons[0].Y, (720 - 640) / 2 + 150);
-    // The same game, laid out again.
+    EXPECT_EQ(g_->Buttons[0].Y, 190) << "150 below the panel, now at y 40";
+    // The same game, laid out again: 110 pixel cards from (165, 5) to (1005, 605).
     EXPECT_EQ(BoardSnapshot(), cards);
-    EXPECT_EQ(g_->CardSize, (720 - 60) / 6);
-    EXPECT_EQ(g_->Board[7][5].X, g_->BoardX + 7 * (g_->CardSize + 10));
-    EXPECT_EQ(g_->Board[7][5].Y, g_->BoardY + 5 * (g_->CardSize + 10));
+    EXPECT_EQ(g_->CardSize, 110);
+    EXPECT_EQ(g_->Board[0][0].X, 165);
+    EXPECT_EQ(g_->Board[0][0].Y, 5);
+    EXPECT_EQ(g_->Board[7][5].X, 1005);
+    EXPECT_EQ(g_->Board[7][5].Y, 605);
     // Fresh snow, all of it above the new screen.
     ASSERT_EQ(g_->Snowflakes.size(), 150u);
     for (const Snowflake& flake : g_->Snowflakes) {

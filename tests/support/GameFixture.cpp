@@ -131,6 +131,18 @@ std::vector<std::pair<std::string, std::string>> DataPackEntries()
     return entries;
 }
 
+void PrintTo(const DrawCall& call, std::ostream* out)
+{
+    if (call.Op == "zoom") {
+        *out << "zoom " << call.Sprite << " to " << call.X << "x" << call.Y;
+        return;
+    }
+    *out << call.Op << " " << call.Sprite << " at (" << call.X << "," << call.Y << ")";
+    if (call.Op == "blend") {
+        *out << " " << call.Intensity;
+    }
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

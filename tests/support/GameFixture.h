@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ void WriteStoredPack(const std::string& path, const std::vector<std::pair<std::s
 // The entries of a complete data pack made of stand-in pictures.
 std::vector<std::pair<std::string, std::string>> DataPackEntries();
 std::string ReadFile(const std::string& path);
+// A draw call as a failing check shows it: "blend 2 at (168,8) 128", "zoom 2 to 110x110".
+void PrintTo(const DrawCall& call, std::ostream* out);
 void WriteFile(const std::string& path, const std::string& bytes);
 
 class GameFixture : public ::testing::Test {

@@ -5,11 +5,32 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
 
 namespace glimmer::testing {
 
-const std::vector<GameTextKey>& GameTextKeys() {
-    static const std::vector<GameTextKey> keys = {
+const std::vector<std::string>& GameTextKeys() {
+    static const std::vector<std::string> keys = [] {
+        const std::regex quotedKey("\"(t(?:Menu|Questions|Credits|Error)[A-Z]+)\"");
+        std::set<std::string> found;
+        std::error_code ec;
+        for (const auto& item : std::filesystem::recursive_directory_iterator(SourceDirectory(), ec)) {
+            const std::string extension = item.path().extension().string();
+            if (!item.is_regular_file(ec) || (extension != ".cpp" && extension != ".h"))
+                continue;
+            std::ifstream in(item.path(), std::ios::binary);
+            const std::string code{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (std::sregex_iterator m(code.begin(), code.end(), quotedKey), none; m != none; ++m)
+                found.insert((*m)[1].str());
+        }
+        return std::vector<std::string>(found.begin(), found.end());
+    }();
+    return keys;
+}
+
+const std::map<std::string, TextKind>& TextPlaces() {
+    static const std::map<std::string, TextKind> places = {
         {"tMenuSTART", TextKind::MenuEntry},
         {"tMenuCONTINUE", TextKind::MenuEntry},
         {"tMenuSETTINGS", TextKind::MenuEntry},
@@ -42,7 +63,11 @@ const std::vector<GameTextKey>& GameTextKeys() {
         {"tErrorSCREEN", TextKind::ErrorMessage},
         {"tErrorASSET", TextKind::ErrorMessage},
     };
-    return keys;
+    return places;
+}
+
+std::filesystem::path SourceDirectory() {
+    return (std::filesystem::path(__FILE__).parent_path() / "../../src").lexically_normal();
 }
 
 const std::vector<std::string>& HeaderKeys() {

@@ -6,6 +6,7 @@
 #include "config/PrefsSyntax.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,13 +25,15 @@ enum class TextKind {
     ErrorMessage, // message box text, not drawn by the game's fonts
 };
 
-struct GameTextKey {
-    const char* Key;
-    TextKind Kind;
-};
+// Every key the game looks up, read from the game's own sources: each quoted
+// "tMenu...", "tQuestions...", "tCredits..." or "tError..." key in src/, sorted.
+const std::vector<std::string>& GameTextKeys();
 
-// Every key the game looks up, spelt exactly as the game spells it.
-const std::vector<GameTextKey>& GameTextKeys();
+// Where the text of each key is drawn, which decides the room it has.
+const std::map<std::string, TextKind>& TextPlaces();
+
+// src in the source tree, found from this file's own place.
+std::filesystem::path SourceDirectory();
 
 // The keys of the "LANGUAGE FILE" header group.
 const std::vector<std::string>& HeaderKeys();

@@ -63,6 +63,18 @@ TEST(LanguageDirectory, HoldsEnglishAndElevenOtherLanguages) {
         EXPECT_TRUE(std::regex_match(code, std::regex("[a-z]{2}_[A-Z]{2}"))) << code;
 }
 
+// The keys come from the game's sources; each must have a known place, so that
+// its text is measured against the room it really has.
+TEST(GameTextKeys, AreTheGamesOwnAndEachHasAPlace) {
+    const std::vector<std::string>& keys = GameTextKeys();
+    ASSERT_FALSE(keys.empty()) << "no key found in " << SourceDirectory();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "tMenuSTART"), keys.end());
+    for (const std::string& key : keys)
+        EXPECT_TRUE(TextPlaces().count(key)) << "the game looks up " << key << ", drawn nowhere the tests know";
+    for (const auto& [key, kind] : TextPlaces())
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key << " is never looked up by the game";
+}
+
 // Two files with the same name would collapse into one row of the language list.
 TEST(LanguageDirectory, EveryLanguageHasItsOwnName) {
     std::map<std::string, std::string> codeOfName;
@@ -123,9 +135,9 @@ TEST_P(LanguageFile, EveryGameTextIsThereOnceAndNotEmpty) {
         ++seen[key];
         text[key] = value;
     }
-    for (const GameTextKey& key : GameTextKeys()) {
-        EXPECT_EQ(seen[key.Key], 1) << key.Key;
-        EXPECT_FALSE(text[key.Key].empty()) << key.Key << " has no text";
+    for (const std::string& key : GameTextKeys()) {
+        EXPECT_EQ(seen[key], 1) << key;
+        EXPECT_FALSE(text[key].empty()) << key << " has no text";
     }
 }
 
@@ -133,8 +145,7 @@ TEST_P(LanguageFile, EveryGameTextIsThereOnceAndNotEmpty) {
 // a misspelt one.
 TEST_P(LanguageFile, HasNoKeyTheGameDoesNotKnow) {
     std::set<std::string> known(HeaderKeys().begin(), HeaderKeys().end());
-    for (const GameTextKey& key : GameTextKeys())
-        known.insert(key.Key);
+    known.insert(GameTextKeys().begin(), GameTextKeys().end());
     for (const auto& [key, value] : file_.Entries)
         EXPECT_TRUE(known.count(key)) << "unknown key " << key << " = " << value;
 }

@@ -5,6 +5,8 @@
 
 #include "LanguageFiles.h"
 
+#include "presentation/TextSprites.h"
+
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -28,23 +30,24 @@ struct Room {
     const char* Name;
     double Points;
     bool Bold;
-    int Width;   // the widest a line may be, or the paragraph width
-    int Height;  // paragraphs only
+    std::int64_t Width;   // the widest a line may be, or the paragraph width
+    std::int64_t Height;  // paragraphs only
 };
 
-// The fonts of the text sprites and the room each kind of text has.
+// The fonts of the text sprites, at the points start-up loads them, and the room
+// each kind of text has on the image the game draws it on.
 const std::map<TextKind, Room>& Rooms() {
     static const std::map<TextKind, Room> rooms = {
-        {TextKind::MenuEntry, {"menu entry", 40, true, 500, 0}},
-        {TextKind::Button, {"button", 20, false, 300, 0}},
-        // Drawn at x 0 with the arrows at x 200.
-        {TextKind::Label, {"label", 14, false, 190, 0}},
-        // Centred in a strip row 280 wide.
-        {TextKind::DisplayKind, {"display kind", 14, false, 270, 0}},
-        {TextKind::Question, {"question", 20, false, 540, 80}},
-        // Centred in the 530 wide credits body.
-        {TextKind::CreditHeading, {"credit heading", 11, false, 520, 0}},
-        {TextKind::CreditLine, {"credit line", 11, false, 520, 0}},
+        {TextKind::MenuEntry, {"menu entry", 40, true, MenuEntryImage.Width, 0}},
+        {TextKind::Button, {"button", 20, false, ButtonImage.Width, 0}},
+        // Drawn at x 0, 10 pixels clear of the arrows.
+        {TextKind::Label, {"label", 14, false, BodyArrowX - 10, 0}},
+        // Centred in a strip row.
+        {TextKind::DisplayKind, {"display kind", 14, false, StripWidth - 10, 0}},
+        {TextKind::Question, {"question", 20, false, QuestionImage.Width, QuestionImage.Height}},
+        // Centred in the credits body.
+        {TextKind::CreditHeading, {"credit heading", 11, false, BodyImage.Width - 10, 0}},
+        {TextKind::CreditLine, {"credit line", 11, false, BodyImage.Width - 10, 0}},
     };
     return rooms;
 }
@@ -104,8 +107,8 @@ public:
         pango_font_description_set_size(font, static_cast<gint>(room.Points * PANGO_SCALE));
         pango_layout_set_font_description(layout, font);
         if (room.Height > 0) {
-            pango_layout_set_width(layout, room.Width * PANGO_SCALE);
-            pango_layout_set_height(layout, room.Height * PANGO_SCALE);
+            pango_layout_set_width(layout, static_cast<int>(room.Width) * PANGO_SCALE);
+            pango_layout_set_height(layout, static_cast<int>(room.Height) * PANGO_SCALE);
             pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
             pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
             pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
@@ -222,9 +225,11 @@ TEST_P(LanguageTextFit, EveryTextFitsItsSprite) {
             EXPECT_LE(result.Width, room.Width) << key << " = " << value << " (" << room.Name << ")";
         }
     };
-    for (const GameTextKey& key : GameTextKeys()) {
-        if (key.Kind != TextKind::ErrorMessage)
-            check(key.Kind, key.Key, text[key.Key]);
+    for (const std::string& key : GameTextKeys()) {
+        const auto place = TextPlaces().find(key);
+        ASSERT_NE(place, TextPlaces().end()) << key << " has no known place";
+        if (place->second != TextKind::ErrorMessage)
+            check(place->second, key, text[key]);
     }
     // The language's own name is a row of the language strip, as wide as the display kinds.
     check(TextKind::DisplayKind, "tLangFileNAME", file.Header[0]);
