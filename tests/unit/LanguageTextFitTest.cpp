@@ -14,6 +14,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,12 @@ namespace glimmer::testing {
 namespace {
 
 constexpr const char* FacePath = "/usr/share/fonts/truetype/lato/Lato-Black.ttf";
+// The faces the game's font alias falls back to for scripts Lato lacks.
+constexpr const char* FallbackPaths[] = {
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+    "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf",
+    "/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf",
+};
 constexpr double Dpi = 96.0;
 
 struct Room {
@@ -52,14 +59,18 @@ const std::map<TextKind, Room>& Rooms() {
     return rooms;
 }
 
-// Measures with a font map that holds the one face and nothing else, so a glyph
-// the face lacks shows as unknown instead of being borrowed from another font.
+// Measures with a font map that holds the game's face and its fallbacks and
+// nothing else, so a glyph they all lack shows as unknown instead of being
+// borrowed from another font.
 class TextMeasure {
 public:
     TextMeasure() {
         config_ = FcConfigCreate();
         if (!FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(FacePath)))
             return;
+        for (const char* fallback : FallbackPaths)
+            if (!FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(fallback)))
+                return;
         fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         if (fontMap_ == nullptr)
             return;
@@ -158,18 +169,24 @@ FontEnvironment* const Fonts =
 
 const TextMeasure& Measurer() { return Fonts->Measurer(); }
 
-// A wrapped paragraph reads badly when its last line is one lone word.
+// A wrapped paragraph reads badly when its last line is one lone word, or in
+// a script written without spaces (Chinese, Japanese), a few lone characters.
 bool MoreThanOneWord(std::string line) {
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
-    return line.find(' ') != std::string::npos;
+    if (line.find(' ') != std::string::npos)
+        return true;
+    const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    const bool wide = std::any_of(line.begin(), line.end(), [](char c) { return (c & 0x80) != 0; });
+    return wide && characters >= 4 && line.size() >= 3 * static_cast<std::size_t>(characters) - 2;
 }
 
-#define REQUIRE_FACE()                                                                 \
-    do {                                                                               \
-        if (!std::filesystem::exists(FacePath))                                        \
-            GTEST_SKIP() << FacePath << " is not installed (Debian package fonts-lato)"; \
-        ASSERT_TRUE(Measurer().Ready()) << "cannot load " << FacePath;                 \
+#define REQUIRE_FACE()                                                                         \
+    do {                                                                                       \
+        if (!std::filesystem::exists(FacePath))                                                \
+            GTEST_SKIP() << FacePath << " is not installed (Debian package fonts-lato)";         \
+        ASSERT_TRUE(Measurer().Ready()) << "cannot load " << FacePath                          \
+                                        << " and the fallbacks (fonts-noto-cjk, fonts-noto-core)"; \
     } while (false)
 
 // The check itself must be able to fail: texts known to be too big are caught.
@@ -194,7 +211,18 @@ TEST(TextMeasure, CatchesTextsTooBigForTheirSprite) {
     EXPECT_EQ(widow.Lines, 2);
     EXPECT_FALSE(MoreThanOneWord(widow.LastLine)) << widow.LastLine;
 
-    EXPECT_EQ(Measurer().Measure("Card \xE2\x99\xA0", box).UnknownGlyphs, 1);  // no U+2660 in Lato
+    // Japanese wraps without spaces: two characters alone on the last line are caught.
+    const TextMeasure::Result lonely = Measurer().Measure(
+        "\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x8F\xE5\xA7\x8B\xE3\x82\x81\xE3\x81\xBE\xE3\x81\x99"
+        "\xE3\x81\x8B\xEF\xBC\x9F\xE4\xBB\x8A\xE3\x81\xAE\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0"
+        "\xE3\x81\xAF\xE5\xA4\xB1\xE3\x82\x8F\xE3\x82\x8C\xE3\x81\xBE\xE3\x81\x99\xE3\x80\x82",
+        box);
+    EXPECT_EQ(lonely.Lines, 2);
+    EXPECT_FALSE(MoreThanOneWord(lonely.LastLine)) << lonely.LastLine;
+
+    // Neither Lato nor a fallback has Devanagari.
+    EXPECT_EQ(Measurer().Measure("Card \xE0\xA4\x95", box).UnknownGlyphs, 1);
+    EXPECT_EQ(Measurer().Measure("\xE6\x96\xB0 \xD8\xB9 \xD7\x90", box).UnknownGlyphs, 0) << "Han, Arabic, Hebrew";
 }
 
 class LanguageTextFit : public ::testing::TestWithParam<std::string> {};
