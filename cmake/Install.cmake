@@ -100,8 +100,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "back after a moment. Clear the board and a finishing picture fades in."
   ""
   "Snow falls behind the cards and a carol loops softly. There is no score and"
-  "no clock, so the game suits players of every age. It speaks twelve languages"
-  "and plays full screen or in a window.")
+  "no clock, so the game suits players of every age. It speaks 31 languages,"
+  "among them Arabic, Chinese, Greek, Hebrew, Japanese, Korean and Russian, and"
+  "plays full screen or in a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
