@@ -4,7 +4,8 @@
 # language row (the row the right arrow leads to from the language before it
 # in the list, with the arrows greyed at the ends) and labels of its own,
 # Escape leaves the settings without taking the arrow's choice, and the
-# saved preferences keep the language. The settings screens are kept in
+# saved preferences keep the language; a LANG of a country the pack lacks
+# (de_AT) plays in the same language of another. The settings screens are kept in
 # E2E_SHOTS (default ./e2e-shots) for a look.
 set -u
 source "$HARNESS"
@@ -101,6 +102,21 @@ for code in $codes; do
   [ -n "${rows:-}" ] || rows=$order
   expect_eq "$order" "$rows" "$code: order of the languages"
 done
+
+# A LANG of a country the pack lacks: the same language of another country.
+export LANG=de_AT.UTF-8
+xd_start_game "$launcher" /LOG
+W=$(xd_find_window 60) || fail "de_AT: no window"
+to_menu "$W" "$XD_GAME_DIR" || fail "de_AT: no menu"
+for _ in 1 2 3; do
+  xd_key "$W" Escape 2>/dev/null
+  xd_wait_for 4 sh -c "! kill -0 $XD_GAME_PID" && break
+done
+xd_wait_game 20
+expect_eq "$?" "0" "de_AT: exit status after Escape in the menu"
+user=$XD_HOME/.Quillfen/Glimmerdeck
+expect_eq "$(grep -a -c "^Load language (de_DE):$TAB${TAB}OK\$" "$user"/Log\ *.log)" "1" "de_AT: German loaded"
+expect_eq "$(grep -a '^Language = ' "$user/Glimmerdeck.prefs")" "Language = de_DE" "de_AT: German saved"
 
 # Rows in order, as codes.
 ordered=()
