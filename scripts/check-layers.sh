@@ -1,34 +1,33 @@
 #!/bin/sh
 # Lists every #include in src/ that points up the layer order and fails if
 # there is one. Top to bottom; a folder may include itself and anything below:
-#   main -> platform/sdl -> platform/system -> shell -> menus
-#        -> game, audio, screenshot -> presentation -> ending -> i18n
-#        -> config -> state -> platform
+#   main -> sdl -> posix -> shell -> menus -> game, audio, screenshot
+#        -> presentation -> ending -> i18n -> config -> state -> platform -> packs
 # game, audio and screenshot sit side by side and do not include one another.
 
 src=$(cd "$(dirname "$0")/../src" && pwd) || exit 2
 
 layer() {
     case $1 in
-    main.cpp) echo 12 ;;
-    platform/sdl/*) echo 11 ;;
-    platform/system/*) echo 10 ;;
-    shell/*) echo 9 ;;
-    menus/*) echo 8 ;;
-    game/* | audio/* | screenshot/*) echo 7 ;;
-    presentation/*) echo 6 ;;
-    ending/*) echo 5 ;;
-    i18n/*) echo 4 ;;
-    config/*) echo 3 ;;
-    state/*) echo 2 ;;
-    platform/*) echo 1 ;;
+    main.cpp) echo 13 ;;
+    sdl/*) echo 12 ;;
+    posix/*) echo 11 ;;
+    shell/*) echo 10 ;;
+    menus/*) echo 9 ;;
+    game/* | audio/* | screenshot/*) echo 8 ;;
+    presentation/*) echo 7 ;;
+    ending/*) echo 6 ;;
+    i18n/*) echo 5 ;;
+    config/*) echo 4 ;;
+    state/*) echo 3 ;;
+    platform/*) echo 2 ;;
+    packs/*) echo 1 ;;
     *) echo 0 ;;
     esac
 }
 
 folder() {
     case $1 in
-    platform/sdl/* | platform/system/*) echo "${1%/*}" ;;
     */*) echo "${1%%/*}" ;;
     *) echo "$1" ;;
     esac

@@ -1,5 +1,5 @@
-#include "platform/sdl/BoxProcess.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "sdl/BoxProcess.h"
+#include "sdl/SdlPlatform.h"
 #include "shell/Game.h"
 
 int main(int argc, char** argv)

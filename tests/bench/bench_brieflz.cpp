@@ -3,7 +3,7 @@
 //   bench_brieflz --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "PackWriter.h"
-#include "presentation/BriefLz.h"
+#include "packs/BriefLz.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -11,7 +11,7 @@
 
 #if __has_include(<SDL.h>)
 #include "game/Board.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "sdl/SdlPlatform.h"
 #include "presentation/TextSprites.h"
 #include "shell/MainLoop.h"
 #include "shell/StartUp.h"

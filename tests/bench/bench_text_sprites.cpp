@@ -25,7 +25,7 @@
 #include <vector>
 
 #if __has_include(<SDL.h>)
-#include "platform/sdl/SdlPlatform.h"
+#include "sdl/SdlPlatform.h"
 #include "shell/StartUp.h"
 
 #include <memory>

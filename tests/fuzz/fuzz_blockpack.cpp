@@ -1,7 +1,7 @@
 // Block pack reader on arbitrary bytes held in memory: walking the entries and
 // unpacking each of them must neither crash nor step outside any buffer.
 
-#include "presentation/BlockPack.h"
+#include "packs/BlockPack.h"
 
 #include <cstdint>
 #include <cstdlib>

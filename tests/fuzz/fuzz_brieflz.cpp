@@ -1,7 +1,7 @@
 // BriefLZ decoder on arbitrary bytes: the first two give the block size, the
 // rest is the compressed input. It must never step outside either buffer.
 
-#include "presentation/BriefLz.h"
+#include "packs/BriefLz.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // the block pack reads them.
 
 #include "BriefLzEncoder.h"
-#include "presentation/BriefLz.h"
+#include "packs/BriefLz.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The packs the build made: every asset the game loads is there, fits its
 // working buffer unpacked, and has the size its sprite expects.
 
-#include "presentation/BlockPack.h"
+#include "packs/BlockPack.h"
 #include "support/ImageSize.h"
 
 #include <gtest/gtest.h>

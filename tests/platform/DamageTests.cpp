@@ -1,4 +1,4 @@
-#include "platform/sdl/Damage.h"
+#include "sdl/Damage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "PlatformFixture.h"
 
-#include "platform/sdl/DecodeAhead.h"
-#include "platform/sdl/DecodedSong.h"
-#include "presentation/BlockPack.h"
+#include "sdl/DecodeAhead.h"
+#include "sdl/DecodedSong.h"
+#include "packs/BlockPack.h"
 
 #include <SDL_mixer.h>
 #include <vorbis/vorbisenc.h>

@@ -4,8 +4,8 @@
 // whole-screen overlay, also when straight frames come between them and
 // while the overlay fades.
 
-#include "platform/sdl/FrameComposer.h"
-#include "platform/sdl/OpenGlDriver.h"
+#include "sdl/FrameComposer.h"
+#include "sdl/OpenGlDriver.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl/FramePacer.h"
+#include "sdl/FramePacer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // threadsafe death-test style), so SDL starts there with no state from the
 // tests before.
 
-#include "platform/sdl/SdlPlatform.h"
+#include "sdl/SdlPlatform.h"
 
 #include <gtest/gtest.h>
 

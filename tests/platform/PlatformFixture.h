@@ -3,7 +3,7 @@
 // that make pictures and read the screen back through the platform's own
 // grab and PNG writer.
 
-#include "platform/sdl/SdlPlatform.h"
+#include "sdl/SdlPlatform.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

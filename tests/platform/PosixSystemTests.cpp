@@ -1,5 +1,5 @@
 #include "PlatformFixture.h"
-#include "platform/system/PosixSystem.h"
+#include "posix/PosixSystem.h"
 
 #include <fstream>
 #include <set>

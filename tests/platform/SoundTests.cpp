@@ -1,6 +1,6 @@
 #include "PlatformFixture.h"
 
-#include "platform/sdl/SdlSound.h"
+#include "sdl/SdlSound.h"
 
 #include <SDL_mixer.h>
 

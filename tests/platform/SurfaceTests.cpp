@@ -4,7 +4,7 @@
 
 #include "PlatformFixture.h"
 
-#include "platform/sdl/SdlSurface.h"
+#include "sdl/SdlSurface.h"
 
 #include <SDL_image.h>
 

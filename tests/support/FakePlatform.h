@@ -4,7 +4,7 @@
 // never opens a window, and turns the end of the process into an exception.
 
 #include "platform/Platform.h"
-#include "platform/system/PackTable.h"
+#include "posix/PackTable.h"
 
 #include <deque>
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include "BriefLzEncoder.h"
 #include "PackWriter.h"
-#include "presentation/BlockPack.h"
+#include "packs/BlockPack.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "BriefLzEncoder.h"
 #include "PackWriter.h"
-#include "presentation/BriefLz.h"
+#include "packs/BriefLz.h"
 
 #include <archive.h>
 #include <archive_entry.h>

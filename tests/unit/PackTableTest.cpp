@@ -2,7 +2,7 @@
 // a block pack made with our writer.
 
 #include "PackWriter.h"
-#include "platform/system/PackTable.h"
+#include "posix/PackTable.h"
 
 #include <archive.h>
 #include <archive_entry.h>

@@ -6,9 +6,9 @@
 //   bench_decode_floor GlimmerdeckData.zelk
 // Prints one line: unpack_ms pictures_ms music_ms total_ms entries.
 
-#include "platform/sdl/DecodedSong.h"
-#include "platform/sdl/SdlSurface.h"
-#include "presentation/BlockPack.h"
+#include "sdl/DecodedSong.h"
+#include "sdl/SdlSurface.h"
+#include "packs/BlockPack.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -6,8 +6,8 @@
 //   bench_minimal_sdl WIDTH HEIGHT [full]
 // Runs until the window is closed, Escape is pressed or the process is killed.
 
-#include "platform/sdl/FramePacer.h"
-#include "platform/sdl/OpenGlDriver.h"
+#include "sdl/FramePacer.h"
+#include "sdl/OpenGlDriver.h"
 
 #include <SDL.h>
 

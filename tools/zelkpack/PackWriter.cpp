@@ -1,7 +1,7 @@
 #include "PackWriter.h"
 
 #include "BriefLzEncoder.h"
-#include "presentation/BriefLz.h"
+#include "packs/BriefLz.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 //   zelkpack extract PACK OUTDIR [NAME...]
 
 #include "PackWriter.h"
-#include "presentation/BlockPack.h"
+#include "packs/BlockPack.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,40 @@
+#pragma once
+// The keyboard and the mouse, read once a pass.
+
+#include <cstdint>
+
+namespace glimmer {
+
+// Key codes of key_released: printable characters as lower-case ASCII.
+constexpr int KeyEscape = 27;
+constexpr int KeySpace = ' ';
+constexpr int KeyReturn = '\r';
+// Keys without a character have codes above the ASCII range.
+constexpr int KeyKeypadEnter = 0x100;
+constexpr int KeyLeft = 0x101;
+constexpr int KeyRight = 0x102;
+constexpr int KeyUp = 0x103;
+constexpr int KeyDown = 0x104;
+constexpr int KeyHome = 0x105;
+constexpr int KeyEnd = 0x106;
+
+// Mouse buttons of mouse_button.
+constexpr int MouseLeft = 1;
+constexpr int MouseRight = 2;
+
+class InputFacility {
+public:
+    virtual ~InputFacility() = default;
+
+    virtual void keyboard_examine() = 0;
+    virtual bool key_released(int key) = 0;
+    virtual void mouse_examine() = 0;
+    virtual std::int64_t mouse_x() = 0;
+    virtual std::int64_t mouse_y() = 0;
+    virtual bool mouse_button(int button) = 0;
+    // The button went down since the previous mouse_examine: one press, however
+    // long it is held and however short it was.
+    virtual bool mouse_pressed(int button) = 0;
+};
+
+} // namespace glimmer

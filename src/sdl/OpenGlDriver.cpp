@@ -1,0 +1,19 @@
+#include "sdl/OpenGlDriver.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace glimmer {
+
+int OpenGlDriverIndex()
+{
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::strcmp(info.name, "opengl") == 0)
+            return index;
+    }
+    return -1;
+}
+
+} // namespace glimmer

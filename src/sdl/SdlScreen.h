@@ -1,0 +1,53 @@
+#pragma once
+// The screen facility: video modes, the main window, the full screen, the
+// renderer (OpenGL, vsync) and the paced flip.
+
+#include "platform/Platform.h"
+#include "sdl/FramePacer.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace glimmer {
+
+class SdlScreen {
+public:
+    SdlScreen() = default;
+    SdlScreen(const SdlScreen&) = delete;
+    SdlScreen& operator=(const SdlScreen&) = delete;
+    ~SdlScreen();
+
+    std::vector<ScreenSize> Modes() const;
+    ScreenSize DesktopSize() const;
+    int MonitorCount() const;
+    // Switches the display to the mode of exactly this size; false when there is none.
+    bool OpenFull(int width, int height, const std::string& title);
+    bool OpenWindow(int width, int height, const std::string& title, WindowStyle style);
+    bool OpenInWindow();
+    void ShowWindow();
+    void PresentWindow();
+    void MinimizeWindow();
+    void CloseWindow();
+    // Destroys the renderer and the full-screen window, which restores the video mode.
+    void Close();
+    void Present();
+    // Sleeps until the paced deadline of the frame just presented.
+    void Pace();
+    void SetFrameRate(int framesPerSecond) { Pacer.SetRate(framesPerSecond); }
+    SDL_Renderer* Renderer() const { return ScreenRenderer; }
+    // The window whose events count: the full screen's, else the main window's.
+    SDL_Window* ActiveWindow() const { return FullWindow != nullptr ? FullWindow : MainWindow; }
+    bool IsFull() const { return FullWindow != nullptr; }
+
+private:
+    bool MakeRenderer(SDL_Window* window);
+
+    SDL_Window* MainWindow = nullptr;
+    SDL_Window* FullWindow = nullptr;
+    SDL_Renderer* ScreenRenderer = nullptr;
+    FramePacer Pacer;
+};
+
+} // namespace glimmer

@@ -1,0 +1,90 @@
+#pragma once
+// The sprite facility: numbered GPU textures drawn into the frame composer.
+// A sprite keeps its pixels in main memory only while the game may still
+// work on them (drawing onto a new sprite, saving a grab); otherwise they are
+// read back from the texture on the rare call that needs them. Such a sprite
+// gets its texture only when it is drawn or its drawing ends. A new sprite
+// stays one colour, with no pixels at all, until something is drawn onto
+// part of it: a screen-sized box of one colour costs no memory.
+
+#include "sdl/FrameComposer.h"
+#include "sdl/SdlSurface.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace glimmer {
+
+class SdlSprites {
+public:
+    // The renderer the textures belong to; null frees every sprite.
+    void SetRenderer(SDL_Renderer* renderer);
+    void SetFiltering(Filtering filtering);
+    bool FromMemory(int number, const std::uint8_t* bytes, std::size_t size, bool keepAlpha);
+    bool Create(int number, std::int64_t width, std::int64_t height, bool keepAlpha);
+    void Clip(int number, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
+    void Zoom(int number, std::int64_t width, std::int64_t height);
+    void Draw(int number, std::int64_t x, std::int64_t y);
+    void DrawBlended(int number, std::int64_t x, std::int64_t y, std::int64_t intensity);
+    std::int64_t Width(int number) const;
+    std::int64_t Height(int number) const;
+    void SetKeyColour(int number, Colour colour);
+    bool GrabScreen(int number, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
+    bool SavePng(int number, const std::string& path);
+    // Drawing onto the sprite's pixels between BeginDrawing and EndDrawing.
+    bool BeginDrawing(int number);
+    void DrawImage(const SDL_Surface* image, std::int64_t x, std::int64_t y);
+    void DrawBox(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour);
+    void EndDrawing();
+    // Puts this frame's draws on the back buffer, ready to be presented.
+    void FinishFrame() { Frame.Show(); }
+    // A draw already recorded keeps the texture until its frame is shown.
+    void Free(int number);
+    void FreeAll();
+
+private:
+    struct Sprite {
+        TexturePtr Picture; // null until first needed, while Pixels are kept
+        SurfacePtr Pixels;  // null while the sprite is all one Colour
+        SDL_Color Colour{};
+        int Width = 0;
+        int Height = 0;
+        SDL_Rect Source{};
+        int DrawnWidth = 0;
+        int DrawnHeight = 0;
+        bool KeepAlpha = false;
+        // Every pixel is opaque or transparent black (keyed with black).
+        bool KeyedBlack = false;
+    };
+
+    // A sprite of the size with nothing in it yet: transparent black.
+    static Sprite Blank(int width, int height, bool keepAlpha);
+    // Puts the sprite under the number, in place of any there before.
+    void Place(int number, Sprite sprite);
+    bool TextureFits(int width, int height) const;
+    TexturePtr MakeTexture(const SDL_Surface* pixels);
+    // The sprite's texture, made now if it has none yet; null on failure.
+    SpriteTexture* TextureOf(int number, Sprite& sprite);
+    bool Store(int number, SurfacePtr pixels, bool keepAlpha, bool keepPixels);
+    // The sprite's pixels in main memory, read back from its texture or made
+    // of its one colour if need be.
+    SDL_Surface* PixelsOf(Sprite& sprite);
+    // The sprite being drawn on, its pixels at hand; null when there is none.
+    Sprite* Canvas();
+    // Uploads the sprite's pixels as its new texture.
+    void Commit(Sprite& sprite, bool keepPixels);
+    Sprite* Find(int number);
+    const Sprite* Find(int number) const;
+    // Records a draw that replaces the screen (sprite_draw) or blends over it.
+    void Record(int number, bool replace, std::int64_t x, std::int64_t y, Uint8 alpha);
+
+    SDL_Renderer* Renderer = nullptr;
+    SDL_BlendMode Replace = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode Scale = SDL_ScaleModeNearest;
+    std::map<int, Sprite> Sprites;
+    int DrawingOn = -1;
+    FrameComposer Frame;
+};
+
+} // namespace glimmer
