@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build run test clean install package
+.PHONY: all deps build run test clean install package dist
 
 all: build
 
@@ -36,6 +36,10 @@ install: build
 # Builds $(BUILD)/glimmerdeck_<version>_<arch>.deb.
 package: build
 	@cmake --build $(BUILD) --target package
+
+# Writes $(BUILD)/glimmerdeck-<version>.tar.xz from the committed tree (git archive of HEAD).
+dist:
+	@./scripts/make-dist.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -19,7 +19,7 @@ foreach(folder GLIMMER_INSTALL_GAMEDIR GLIMMER_INSTALL_LINKDIR)
   endif()
 endforeach()
 
-set(GLIMMER_APP_ID example.quillfen.Glimmerdeck)
+set(GLIMMER_APP_ID example.quillfen.glimmerdeck)
 set(GLIMMER_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/glimmerdeck)
 set(DESKTOP_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/data/desktop)
 # Files made for installing only: the link, the icons, compressed docs.
@@ -70,6 +70,8 @@ install(FILES ${DESKTOP_SOURCE}/${GLIMMER_APP_ID}.metainfo.xml
 # best compression, no name or time stamp inside.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
+# The changelog writes each release's version itself, so a new version without
+# its own entry shows (the package test compares the newest entry with ours).
 set(CHANGELOG_TEXT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/glimmerdeck-changelog)
 configure_file(${DESKTOP_SOURCE}/debian-changelog.in ${CHANGELOG_TEXT} @ONLY)
 set(MANUAL_TEXT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/glimmerdeck.6)

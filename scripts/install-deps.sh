@@ -17,7 +17,7 @@ packages=(
   xvfb xauth openbox xdotool libxtst6 x11-utils wmctrl imagemagick
   libgl1-mesa-dri libglx-mesa0 sox zip
   # checking the install and the Debian package
-  desktop-file-utils appstream lintian man-db dpkg-dev file
+  desktop-file-utils appstream lintian man-db dpkg-dev file reuse python3-debian
 )
 
 missing=()

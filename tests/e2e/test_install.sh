@@ -2,7 +2,8 @@
 # An install into a staging folder (DESTDIR, prefix /usr) puts the executable, its
 # packs and font alias in one folder with a relative link on the games path, and
 # the menu entry, icons, metadata and manual page where the desktop looks for
-# them; the validators accept the entry and the metadata. The installed game,
+# them; the validators accept the entry and the metadata without a single
+# remark, and the metadata names the licences. The installed game,
 # started through the link from elsewhere with a fresh HOME, finds its packs,
 # reaches the menu, writes only under HOME and quits with Escape.
 #
@@ -13,7 +14,7 @@ source "$HARNESS"
 . "$(dirname "$0")/e2e-lib.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
-APP_ID=example.quillfen.Glimmerdeck
+APP_ID=example.quillfen.glimmerdeck
 BUILD_DIR=$(dirname "$GAME_DIR")
 [ -f "$BUILD_DIR/cmake_install.cmake" ] || fail "no install rules in $BUILD_DIR"
 for tool in desktop-file-validate appstreamcli lexgrog; do
@@ -63,9 +64,19 @@ expect_true "scalable icon is an SVG with a square view" \
 # The menu entry, the metadata and the manual page, as the desktop reads them.
 desktop="$usr/share/applications/$APP_ID.desktop"
 expect_eq "$(desktop-file-validate "$desktop" 2>&1; echo "status $?")" "status 0" "desktop-file-validate"
-appstream=$(appstreamcli validate --no-net "$usr/share/metainfo/$APP_ID.metainfo.xml" 2>&1)
+# --no-net: the machine may be offline, and the screenshots are published
+# at release. Every issue fails, down to the pedantic ones, but one: the ID
+# follows our domain, whose top level "example" is not in appstream's list.
+metainfo="$usr/share/metainfo/$APP_ID.metainfo.xml"
+appstream=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)
 expect_eq "$?" "0" "appstreamcli validate"
 echo "$appstream"
+expect_eq "$(grep -E '^[EWIP]: ' <<<"$appstream" | grep -v "^I: $APP_ID:[0-9]*: cid-maybe-not-rdns $APP_ID\$")" "" \
+  "appstreamcli validate --pedantic finds no issue"
+expect_eq "$(sed -n 's|^ *<project_license>\(.*\)</project_license>$|\1|p' "$metainfo")" "GPL-3.0-or-later" \
+  "metadata names the game's licence"
+expect_eq "$(sed -n 's|^ *<metadata_license>\(.*\)</metadata_license>$|\1|p' "$metainfo")" "CC0-1.0" \
+  "metadata names its own licence"
 expect_eq "$(sed -n 's/^Icon=//p' "$desktop")" "$APP_ID" "menu entry names the installed icon"
 expect_eq "$(PATH="$usr/games" command -v "$(sed -n 's/^Exec=//p' "$desktop")")" "$usr/games/glimmerdeck" \
   "menu entry runs the link on the games path"
