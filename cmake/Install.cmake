@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing the game where Linux games live, and the Debian package.
 #
 # The executable keeps its packs and font alias beside it in one folder, because

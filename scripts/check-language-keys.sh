@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every language file holds exactly the keys of the English one, the reference:
 # lists each missing or extra key, a file without its byte order mark or
 # without its own name, and fails if there is one.

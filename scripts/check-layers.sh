@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Lists every #include in src/ that points up the layer order and fails if
 # there is one. Top to bottom; a folder may include itself and anything below:
 #   main -> sdl -> posix -> shell -> menus -> game, audio, screenshot

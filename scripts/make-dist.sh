@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+
 # SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
-# SPDX-License-Identifier: GPL-3.0-or-later
 #
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes OUT/glimmerdeck-<version>.tar.xz (OUT is build unless given) from the
 # committed tree, HEAD, unpacking into a folder of the same name. The version
 # is the one in the committed CMakeLists.txt, so name and contents agree.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every tier: all tests of the main build (unit, scene, platform and
 # end-to-end under Xvfb), the unit and scene tests again under ASan and UBSan,
 # and a short run of every fuzz target. Exits non-zero on any failure, and

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the whole-process benchmarks: paths, the present-logging shim,
 # starting a program on the harness's display with the moment of its exec
 # recorded, CPU ticks and peak memory of a process, and statistics of a

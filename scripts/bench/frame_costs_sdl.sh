@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bench_frame_costs on the real SDL platform, full screen 1920x1080 under
 # Xvfb + llvmpipe: what each kind of frame costs with the frame cap off. The
 # benchmark needs the game folder beside itself, so a copy of the game folder

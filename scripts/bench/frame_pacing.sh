@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Frame pacing of the real game under Xvfb, seen from outside: a preloaded
 # shim logs the time of every SDL_RenderPresent.
 #

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Preloaded into an SDL program, logs every SDL_RenderPresent without
  * changing the program: one line per present to the file named by
  * GLIMMER_PRESENT_LOG, "<monotonic ns before> <monotonic ns after> <realtime ns after>".

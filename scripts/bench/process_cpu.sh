@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole-process CPU of the game at the menu next to the minimal SDL program at
 # the same size (windowed 1280x720, full screen 1920x1080), alternated over
 # ROUNDS rounds (default 3) in one display session; CPU is user + system of

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a scripted session on a running Glimmerdeck in full screen, as a
 player would: it presses keys and clicks only once a picture shows, moves the
 desktop's pointer to absolute places inside the hit areas, and reads every

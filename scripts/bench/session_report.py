@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Frame intervals of a scripted session, whole and per segment, from the
 present log of present_shim.c and the marks of session_driver.py; or, with
 --plain, of a whole present log (the baseline, no marks).

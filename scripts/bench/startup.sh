@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the real game under Xvfb (full screen 1920x1080, a first run
 # with a fresh HOME) next to its floor: the time from exec to the first
 # presented frame, and to the second (the first with the studio splash drawn),

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # bench_text_sprites on the real SDL platform: the benchmark needs the game
 # folder beside itself (it finds its packs and font alias as the game does)
 # and a display, so a copy of the game folder gets a copy of the benchmark

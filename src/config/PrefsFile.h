@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reader and writer of one file in the preference file syntax at a time. The
 // file is parsed whole on opening and written whole on closing, and the write

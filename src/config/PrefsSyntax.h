@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The preference file syntax on its own: bytes to nodes and back, with no file
 // access, so it can be tested and fuzzed alone. The preferences file and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reader of the block pack, the format of the data pack: a magic, then entries
 // back to back, each stored as is or as BriefLZ blocks. Reads through a

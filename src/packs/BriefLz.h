@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The BriefLZ decoder for the blocks of the data pack. Blocks carry no length,
 // so the decoder says how much input it used: the next block starts there.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The only door between the game and the outside world. The game's code
 // reaches the screen, sprites, input, images, text drawing, packs, sound,

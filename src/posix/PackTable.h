@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The open packs of the archive facility, by handle: block packs read with our
 // own reader, ZIP archives read with libarchive. The SDL platform and the test

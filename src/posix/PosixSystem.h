@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Files, environment, clock, chance, sleep and machine facts on Linux. Needs
 // no SDL, so the real platform and the test fake share it.

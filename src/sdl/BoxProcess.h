@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The fatal error box in a process of its own, started from this same program.
 // SDL shows an X11 box from a forked child that would outlive the game if the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Screen areas that changed between two frames, as a few boxes that never
 // overlap: translucent pictures redrawn into two overlapping boxes would be

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Decoding ahead of the game: the entries it named are unpacked from the data
 // pack and decoded on two workers while start-up goes on, the song on one,

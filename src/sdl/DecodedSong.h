@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An Ogg Vorbis song decoded with libvorbisfile straight into one buffer of
 // the song's exact length, as signed 16-bit native-endian frames. These are

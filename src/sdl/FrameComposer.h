@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Keeps the screen's picture in a texture of its own and brings it up to date
 // at each flip by redrawing only where this frame's draws differ from the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Frame pacing by deadlines: each frame is due one period after the previous
 // frame's deadline, so rounding never accumulates and a vsync'd present that

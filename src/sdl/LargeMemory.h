@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Memory for the large pixel and sample buffers, each in a mapping of its
 // own: given back whole when freed, and laid on 2 MiB pages where the system

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Input and window events. One pump drains SDL's queue and sorts what it
 // finds: window events and clicks into a queue for window_next_event, key

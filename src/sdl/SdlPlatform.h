@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real platform: SDL2 for the screen, sprites, input and sound, SDL2_image
 // for pictures, pango and cairo for text, and the shared Linux pieces for

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The screen facility: video modes, the main window, the full screen, the
 // renderer (OpenGL, vsync) and the paced flip.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sound facility: numbered sounds decoded whole into SDL2_mixer chunks and
 // played on its 32 channels. An Ogg Vorbis song at the device's rate and

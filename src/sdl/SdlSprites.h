@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The sprite facility: numbered GPU textures drawn into the frame composer.
 // A sprite keeps its pixels in main memory only while the game may still

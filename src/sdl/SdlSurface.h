@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Owning handle and small helpers for SDL surfaces in the one pixel format the
 // platform keeps in main memory: RGBA32 (bytes R, G, B, A).

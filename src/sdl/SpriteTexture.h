@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A sprite's GPU texture. Its pixels never change once uploaded: new pixels
 // get a new texture, so a draw that holds one still shows what was drawn.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Copies texels from one texture of the renderer to another with
 // glCopyImageSubData. A software OpenGL does that as a plain memory copy,

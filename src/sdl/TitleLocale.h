@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Xlib types a window's WM_NAME after the locale's encoding, and under a
 // UTF-8 locale that type is "UTF-8", which xdotool, wmctrl and older window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Play without a mouse: the arrow keys move a focus over what the scene offers
 // to click, and Return clicks the focused item where a left click would, through

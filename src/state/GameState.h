@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // All state of the game, program-wide, in one place. The program has one
 // instance; every test makes a fresh one. Members are named as the game's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The languages found in the language pack, in their one fixed order: a hash
 // table of 512 buckets keyed by name, visited bucket by bucket, the newest

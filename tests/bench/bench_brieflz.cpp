@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding speed of the data pack's BriefLZ blocks, next to zlib inflate of
 // the same data and memcpy of the same output size, in one run.
 //   bench_brieflz --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

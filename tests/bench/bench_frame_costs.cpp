@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each kind of frame costs on the real SDL platform, unpaced: the game is
 // started as the program starts it (full screen at the desktop's size), then
 // runs pass after pass with the frame rate cap off, through the frames a

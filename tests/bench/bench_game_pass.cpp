@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own CPU time for one pass of the main loop, on the fake platform:
 // the studio splash (one sprite), the menu over the dealt board, and the
 // busiest pass there is: 150 flakes, 48 cards with a pair fading, the pointer

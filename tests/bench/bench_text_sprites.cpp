@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing the text sprites at 1920x1080 with twelve languages listed: all of
 // them (start-up, a new screen) and the label sprites alone, and a change of
 // language as the settings make it (the language file read, the labels drawn

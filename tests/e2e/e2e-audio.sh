@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Reading what SDL's disk audio driver wrote: raw signed 16-bit stereo at
 # 44100 Hz, written in real time, silence included. Offsets are in bytes of

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Reading a running game from its window, as a player reads it: whether the
 # menu is up, where each cell of the board is, whether it shows the back, and

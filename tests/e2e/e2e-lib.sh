@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks shared by the end-to-end tests: each failed check is reported, the
 # test goes on, and finish exits non-zero when any check failed.
 E2E_FAILURES=0

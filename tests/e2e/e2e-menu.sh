@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screens and menus of the running game for the end-to-end tests: where the
 # panel's controls are, picture comparisons, and waits that poll screenshots
 # until the game shows what an action should bring. Source after the harness

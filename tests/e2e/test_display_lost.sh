@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The X server goes away under the game (a logout, a crashed server), in a
 # window and in full screen: the game ends with status 0, the music switched
 # off with m in that session stays off in the preferences written anew, and

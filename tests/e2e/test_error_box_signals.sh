@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A termination signal while the fatal error box waits (GameScreen 3 from a
 # hand-edited file): SIGTERM, and SIGINT, end the game within 2 s with status
 # 0, the box gone with it and the preferences file untouched. Killed outright,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Full screen at 1920x1080 as a player uses it: the pointer goes where the
 # desktop's pointer is put (absolute moves), a press held for 400 ms acts once
 # (New Game deals and turns no card; the music box flips once), and every way

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A first run in full screen: the window fills the desktop with the game's
 # title, Space leads through the splashes to the menu, Escape there quits with status 0,
 # and the preferences file appears in the new hidden folder with its exact bytes.

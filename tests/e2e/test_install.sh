@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # An install into a staging folder (DESTDIR, prefix /usr) puts the executable, its
 # packs and font alias in one folder with a relative link on the games path, and
 # the menu entry, icons, metadata and manual page where the desktop looks for

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A session in a 1280x720 window played by keys alone, the pointer never
 # touched: the splashes skipped, a game dealt with Return, two cards turned
 # with the arrows and Return, the menu, the settings (the next language, OK)

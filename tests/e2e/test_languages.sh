@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A first run for every language of the pack, LANG naming it: the log says
 # that language was loaded, the settings screen shows its name in the
 # language row (the row the right arrow leads to from the language before it

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A run with /LOG from a game folder holding its preferences (windowed
 # 1024x768, no language) on the 1920x1080 desktop: the window has the
 # preferred size, and the log beside the executable has the report's layout

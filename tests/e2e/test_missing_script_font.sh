@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Japanese and Arabic on a machine without their fonts (only Lato installed):
 # the game still starts, reaches the menu and draws something where the
 # entries stand (the boxes pango draws for characters no font has), and quits

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The music as it reaches the sound device, in a window: the track plays from
 # its beginning after start-up; "m" silences it and a second "m" starts it
 # again from the beginning; minimising the window pauses it and restoring the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A data pack whose music.ogg does not decode, while the song and the pictures
 # are decoded ahead beside start-up: the run still ends at the music step.
 # The log's last line is the music's asset failure, no screen was opened (no

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # With no display at all (DISPLAY and WAYLAND_DISPLAY unset) the game does not
 # run on a screen nobody sees: the report counts 0 desktops, the sprite
 # facility fails, the run ends with status 0, and no preferences are written.

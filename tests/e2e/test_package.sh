@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package made by CPack holds exactly what an install with prefix /usr
 # puts in place, owned by root, with the link kept; its control fields name the
 # section, the maintainer set in the build and what the game needs at run time.

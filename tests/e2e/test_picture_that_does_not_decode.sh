@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A data pack whose card05.png unpacks but does not decode (64 bytes flipped
 # inside its image data; the pack stores pictures as they are, so only the
 # decoder can tell): the picture step fails there as for a missing entry. The

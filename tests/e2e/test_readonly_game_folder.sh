@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A shared game folder nobody may write to, holding a preferences file that
 # everyone may: the game, run as an ordinary user, still saves the changed
 # setting into that file (in place, since no new file can be made beside it),

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The "s" key in a 1280x720 window: nothing while the key is held, one file on
 # its release, named "Glimmerdeck DD-MM-YYYY HH-MM-SS.png" after the moment of
 # saving, in the game's folder (a preferences file lies there). The picture is

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # In a 1280x720 window the studio splash, the game splash (after Space) and
 # the board (after Space to the menu and a click on start) each show a
 # picture: bright, different from each other, and the splashes are the two

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole game in a 1280x720 window, played as a person would: turn two
 # unknown cards, remember what they show, pair the cards already seen. The
 # faces are read from captures of the window; nothing is asked of the game

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A session in a 1280x720 window, with the mouse as a person plays: start a
 # game, turn cards, leave for the menu and continue with the board as it was;
 # open and leave the credits and the settings; change the language (the menu

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Block pack reader on arbitrary bytes held in memory: walking the entries and
 // unpacking each of them must neither crash nor step outside any buffer.
 

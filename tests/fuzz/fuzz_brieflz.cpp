@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // BriefLZ decoder on arbitrary bytes: the first two give the block size, the
 // rest is the compressed input. It must never step outside either buffer.
 

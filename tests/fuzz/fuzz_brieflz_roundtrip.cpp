@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our BriefLZ encoder against our decoder on any bytes. Cut into blocks of the
 // whole size and of a smaller size the first byte picks, every block decodes
 // to its own bytes and ends exactly at the decoder's last byte; the blocks

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language pack as the game reads it: a ZIP from the fuzzer through the
 // pack table, a temporary file under /tmp and the language-file reader into
 // the catalogue, for the list of languages and for each language listed. No

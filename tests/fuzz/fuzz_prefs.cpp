@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes parse; what the writer makes of them parses back to the same nodes,
 // and writing those again gives the same bytes.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the seed corpora of the fuzz targets into tests/fuzz/corpus/<target>/.
 
 Block packs come from the build's zelkpack, language ZIPs from its langpack,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The packs the build made: every asset the game loads is there, fits its
 // working buffer unpacked, and has the size its sprite expects.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decoding ahead: our song decoder against SDL_mixer's loader, the hand-over
 // of results for the very bytes they were made from, failures at the same
 // call as without the workers, and every way the workers end.

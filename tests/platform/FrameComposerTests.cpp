@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the composer leaves on the back buffer, read before any present: a
 // frame drawn straight (one opaque picture and a little over it), the same
 // frame again with no draws, and frames kept as pictures, with and without a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen is kept as a picture and only the areas where a frame's draws
 // differ from the last frame's are redrawn. Whatever the frames do, the
 // picture must be the one a full redraw gives.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without an X or Wayland display SDL would pick a driver that draws into
 // memory; the platform must call that no display, unless the user named the
 // driver. Each probe runs in a freshly started copy of this program (the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A real SDL platform with a small window and its screen open, and helpers
 // that make pictures and read the screen back through the platform's own

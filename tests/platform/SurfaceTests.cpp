@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The surface helpers that start-up runs on every picture: decoding, new
 // surfaces (large ones in mappings of their own), the key colour and the
 // opaque band, each against a plain statement of what it must give.

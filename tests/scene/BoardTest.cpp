@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card game: deal, layout, turns, the fade, the mismatch delay, the
 // finish, snow and the drawing of one board frame.
 

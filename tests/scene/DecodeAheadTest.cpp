@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint that lets the platform decode the data pack ahead: given once,
 // early, for the pack and exactly the entries start-up then unpacks.
 

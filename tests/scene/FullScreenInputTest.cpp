@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What full screen does with a held button, the window manager's close
 // request and termination signals: each press acts once, and every way out
 // saves the settings.

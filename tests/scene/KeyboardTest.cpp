@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Play without a mouse: every scene's items reached with the arrows, Home and
 // End, and used with Return or keypad Enter exactly as a left click on them
 // (two games side by side, one by keys, one by the mouse); a whole game by keys;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main menu: hit areas of the five entries, the continue entry's two
 // faces, start with and without a game, the overlay, the full-screen pause.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music on every occasion: the start, the "m" key, the settings, the
 // window events of each display, and the fade at the end.
 

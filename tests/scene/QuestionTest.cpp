@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two questions: YES and NO of the start and quit questions, Escape, the
 // shared places of the buttons, and the overlay.
 

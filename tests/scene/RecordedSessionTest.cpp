@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A session played with the mouse and the keys s, m, Escape and Space only,
 // frame by frame against a recording: whatever is added for other keys must
 // leave every frame of such a player exactly as it was.

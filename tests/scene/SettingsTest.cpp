@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings screen: what it shows when opened, the language arrows, the
 // music box, OK, CANCEL and Escape, the full-screen pauses, and the display
 // kind and window size controls with the reopening of the screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: directories, preferences, the log and its report, the facilities,
 // the screen, the assets, and the ways the program ends.
 

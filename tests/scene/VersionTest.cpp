@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The version the game shows comes from the project's one version: the window
 // title, the credits and the log's report follow it, so a release changes
 // CMakeLists.txt alone.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ways out that are not the player's choice: the display going away, a screen
 // that will not open, a log that cannot be created.
 

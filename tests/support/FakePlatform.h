@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The null platform of the tests: records every call (one draw list per
 // frame), is scripted with events, keys, mouse and failures, never sleeps,

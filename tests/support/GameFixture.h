@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A game folder and a home folder in a fresh temporary directory, packs that
 // the fake can read, and the game started on the fake platform.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reads a picture's size from its header, as a decoder would find it:
 // PNG, JPEG, or the "FAKEIMG WxH" pictures that tests pack.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the scene tests of the menus and dialogs share: a click as either
 // display takes it, the overlay of the last frame, the panel corner, a

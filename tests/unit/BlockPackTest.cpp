@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Block pack reader on hand-built packs: both versions, stored and
 // compressed entries, and the ways a pack can be cut short or damaged.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fitting a full-screen picture to the screen: scaled when the integer aspect
 // quotients agree, otherwise scaled to cover and cropped in the middle.
 

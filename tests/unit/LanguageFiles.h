@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The language files of data/languages as the tests see them: the keys the game
 // looks up, with the kind of sprite each text is drawn into, and each file read

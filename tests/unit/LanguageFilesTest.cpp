@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every shipped language file: well formed, complete, and free of keys the game
 // would never look up (a misspelt key silently leaves a blank on screen).
 

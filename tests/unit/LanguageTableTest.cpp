@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed order of the languages: 65599 hash over UTF-16, 512 buckets.
 
 #include "state/LanguageTable.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of every language fits the sprite it is drawn into, measured as the
 // game draws it: pango and cairo at 96 dpi with the face that "Arial Black"
 // resolves to. Texts wider than their sprite are cut off on screen, and a

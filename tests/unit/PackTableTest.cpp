@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pack table over real files: a ZIP archive made here with libarchive and
 // a block pack made with our writer.
 

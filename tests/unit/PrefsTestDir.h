@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A scratch folder for the preference file tests, with helpers to put bytes
 // in and take them out, and to run an operation without root's privileges.

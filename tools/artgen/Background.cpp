@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // background.jpg: a snowy valley under a starry, moonlit sky with northern lights.
 #include "Canvas.h"
 #include "Ornaments.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 24 card faces, the card back and the card shadow.
 #include "CardArt.h"
 #include "Canvas.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small controls of the dialogs: the bar under titles, the language arrows
 // and the music box. Those the game copies whole with sprite_draw (the bar, the
 // greyed arrows and the boxes) are opaque tiles on the panel's exact red, since

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "well done.png" and its shadow: a gold star medal in a holly wreath over a
 // ribbon, with light, confetti and baubles hanging from above. It holds no
 // words, so it suits every language.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application icon for the desktop: the game's own card back with the snowman
 // card fanned over it, as PNGs for every hicolor size and as SVG for the scalable one.
 #include "CardArt.h"

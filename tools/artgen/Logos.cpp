@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two splash screens: the studio's (Quillfen) and the game's (Glimmerdeck).
 // Both are keyed by black in the game, so their grounds are near-black, never black.
 #include "CardArt.h"

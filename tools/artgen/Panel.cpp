@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // menu.png and menushadow.png: the panel under every menu and dialog.
 // Text sprites are opaque rectangles of RGB 191,4,0 laid anywhere from y 140 down,
 // so that whole body is that one flat colour; the frame and the header carry the decoration.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One drawing function per picture family; each writes its files into the folder
 // (ending with "/") and throws std::runtime_error on failure.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pointer.png, the full-screen mouse pointer (hot spot at its top-left pixel),
 // and snowflake.png, one soft flake of the falling snow.
 #include "Canvas.h"

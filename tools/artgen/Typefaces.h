@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two typefaces the pictures use, loaded from their files alone so the
 // machine's font setup cannot change a single pixel.
 #pragma once

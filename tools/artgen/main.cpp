@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // artgen OUTDIR: draws every picture of the game's data pack into OUTDIR.
 // artgen --icons OUTDIR: draws the desktop icons into OUTDIR instead.
 #include "Pictures.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the game's start-up: every entry of the data pack unpacked,
 // every picture decoded to RGBA as the game keeps it and the music decoded to
 // samples, one after the other on one thread, with the game's own decoders

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least an SDL program does per frame: one texture of the screen's size
 // drawn and presented on the OpenGL renderer with vsync, held to 60 frames a
 // second by deadlines. The baseline of scripts/bench/process_cpu.sh. It

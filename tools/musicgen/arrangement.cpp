@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the carol is dressed: an introduction, then the tune on the celesta,
 // on the flute over a celesta figure and sleigh bells, and on the celesta
 // again with a quiet flute line beneath. The last verse thins out into the

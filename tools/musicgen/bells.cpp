@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sleigh bells from noise: a shake is a cluster of tiny clicks, each
 // ringing a handful of narrow, high resonances, softened at the top.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Schroeder-Moorer reverb in the Freeverb layout (eight damped combs, four
 // all-passes per side), plus a darkened ping-pong echo.
 

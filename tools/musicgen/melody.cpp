@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Good King Wenceslas": the tune is "Tempus adest floridum", a spring carol
 // printed in Piae Cantiones (Greifswald, 1582); public domain. Set here in G
 // major with our own simple harmony.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // BriefLZ encoder for the blocks of the data pack. Ratio matters more than
 // speed here: the build runs it once, the game decodes many times.

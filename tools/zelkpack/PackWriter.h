@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writes block packs: each entry compressed in BriefLZ blocks, or stored as is
 // when compressing does not make it smaller. Same inputs, same bytes.

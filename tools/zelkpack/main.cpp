@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zelkpack: writes, lists and unpacks the block packs of the game.
 //   zelkpack create [-1] PACK FILE... [--dir DIR]
 //   zelkpack list PACK

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run-with-display.sh CMD [ARG...]
 # Starts a virtual X display with a window manager, runs CMD on it with
 # DISPLAY set, stops the display and returns CMD's exit status (75 when the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Functions for running Glimmerdeck as a person would, on a virtual X display.
 # Source this file; every function has a time-out and none waits forever.
 #
