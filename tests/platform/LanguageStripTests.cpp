@@ -9,6 +9,8 @@
 #include "state/GameState.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,14 +62,34 @@ protected:
     std::unique_ptr<GameState> Game;
 };
 
-TEST_F(LanguageStripTest, EveryRowShowsItsOwnNameAndNothingOfItsNeighbours)
+// The names of the languages the game ships, from their files.
+std::vector<std::string> ShippedNames()
 {
-    // Names with accents rising above the capitals, among plain ones and ones with descenders.
-    const std::vector<std::string> names = {"Čeština", "Dansk",    "Deutsch",  "English",   "Español",
-                                            "Suomi",   "Français", "Italiano", "Íslenska",  "Polski",
-                                            "Português", "Svenska", "Ålandska"};
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(GLIMMER_LANGUAGE_DIR)) {
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);)
+            if (line.rfind("tLangFileNAME = ", 0) == 0)
+                names.push_back(line.substr(16));
+    }
+    return names;
+}
+
+class StripRowsTest : public LanguageStripTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StripRowsTest, EveryRowShowsItsOwnNameAndNothingOfItsNeighbours)
+{
+    // Names with accents rising above the capitals, among plain ones and ones with descenders;
+    // and the game's own names, in every script it ships.
+    const std::vector<std::string> names =
+        std::string(GetParam()) == "shipped"
+            ? ShippedNames()
+            : std::vector<std::string>{"Čeština", "Dansk",     "Deutsch", "English",  "Español",
+                                       "Suomi",   "Français",  "Italiano", "Íslenska", "Polski",
+                                       "Português", "Svenska", "Ålandska"};
     const std::vector<std::string> order = Build(names);
     ASSERT_EQ(order.size(), names.size());
+    ASSERT_GE(order.size(), 13u);
     const bool accentBelowAnother = std::any_of(order.begin() + 1, order.end(), [](const std::string& name) {
         return name == "Čeština" || name == "Íslenska" || name == "Ålandska";
     });
@@ -86,8 +108,13 @@ TEST_F(LanguageStripTest, EveryRowShowsItsOwnNameAndNothingOfItsNeighbours)
         for (std::size_t i = 0; i < alone.size(); ++i)
             differing += rows[r][i] != alone[i] ? 1 : 0;
         EXPECT_EQ(differing, 0u) << "pixels that come from another row";
+        // A descender cut off by the row's edge would leave ink on its last line.
+        EXPECT_TRUE(std::all_of(alone.end() - 280, alone.end(), [](Colour c) { return c == Back; }))
+            << "the name reaches the bottom of its row";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, StripRowsTest, ::testing::Values("accented", "shipped"));
 
 } // namespace
 } // namespace glimmer::test
