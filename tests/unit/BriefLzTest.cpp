@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // BriefLZ: the encoder's blocks decode back exactly, end exactly where the
 // decoder stops reading, and every kind of damage is refused.
 
@@ -9,7 +13,10 @@
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -163,6 +170,128 @@ TEST(BriefLzEncode, SameInputSameBytes)
 {
     const Bytes data = ImageLike(300, 200);
     EXPECT_EQ(BriefLzEncode(data.data(), data.size()), BriefLzEncode(data.data(), data.size()));
+}
+
+// Runs of one byte, copies of earlier stretches and fresh bytes, in small
+// pieces; a piece that would make any 4 bytes appear more than 40 times is
+// left out, so every earlier position stays within the hash chains' reach.
+Bytes Patchwork(std::uint64_t seed, std::size_t size)
+{
+    auto next = [&seed](std::size_t below) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::size_t>(seed >> 33) % below;
+    };
+    Bytes out;
+    std::map<std::uint32_t, int> seen;
+    while (out.size() < size) {
+        const std::size_t before = out.size();
+        const std::size_t kind = next(3);
+        if (kind == 0) {
+            out.insert(out.end(), 1 + next(20), static_cast<std::uint8_t>('a' + next(6)));
+        } else if (kind == 1 && before > 8) {
+            // Byte by byte, so a copy may run on into itself.
+            const std::size_t from = next(before);
+            for (std::size_t i = 0, n = 4 + next(40); i < n; ++i)
+                out.push_back(out[from + i]);
+        } else {
+            for (std::size_t i = 0, n = 1 + next(8); i < n; ++i)
+                out.push_back(static_cast<std::uint8_t>('a' + next(8)));
+        }
+        std::map<std::uint32_t, int> more = seen;
+        bool within = true;
+        for (std::size_t at = before < 3 ? 0 : before - 3; at + 4 <= out.size(); ++at) {
+            std::uint32_t four = 0;
+            std::memcpy(&four, out.data() + at, 4);
+            within = within && ++more[four] <= 40;
+        }
+        if (within)
+            seen.swap(more);
+        else
+            out.resize(before);
+    }
+    out.resize(size);
+    return out;
+}
+
+std::size_t GammaBits(std::size_t value)
+{
+    return 2 * (static_cast<std::size_t>(std::bit_width(value)) - 1);
+}
+
+// The bits a block's tokens take after its bare first byte, read as the
+// decoder reads them; 0 if the tokens do not make up exactly size bytes.
+std::size_t TokenBits(const Bytes& block, std::size_t size)
+{
+    std::size_t in = 1, bits = 0, made = 1;
+    unsigned tag = 0, left = 0;
+    auto bit = [&]() -> unsigned {
+        if (left == 0) {
+            tag = block.at(in) | block.at(in + 1) << 8;
+            in += 2;
+            left = 16;
+        }
+        ++bits;
+        return tag >> --left & 1u;
+    };
+    auto gamma = [&] {
+        std::size_t value = 1;
+        do
+            value = value << 1 | bit();
+        while (bit());
+        return value;
+    };
+    while (made < size) {
+        if (bit() == 0) {
+            made += 1;
+        } else {
+            made += gamma() + 2;
+            gamma();
+        }
+        bits += 8; // the literal or the offset's low byte
+        in += 1;
+    }
+    return made == size && in <= block.size() ? bits : 0;
+}
+
+// The fewest bits any sequence of tokens could spell data in after its first
+// byte, every length at every earlier position tried: 9 for a literal; for
+// a match, a tag bit, the gamma codes of length - 2 and of the offset's high
+// part + 2, and the offset's low byte.
+std::size_t FewestBits(const Bytes& data)
+{
+    const std::size_t n = data.size();
+    std::vector<std::size_t> fewest(n + 1, std::numeric_limits<std::size_t>::max());
+    fewest[1] = 0;
+    for (std::size_t at = 1; at < n; ++at) {
+        fewest[at + 1] = std::min(fewest[at + 1], fewest[at] + 9);
+        for (std::size_t from = 0; from < at; ++from) {
+            const std::size_t offsetBits = GammaBits(((at - from - 1) >> 8) + 2) + 8;
+            for (std::size_t length = 1; at + length <= n && data[from + length - 1] == data[at + length - 1];
+                 ++length) {
+                if (length >= 4)
+                    fewest[at + length] =
+                        std::min(fewest[at + length], fewest[at] + 1 + GammaBits(length - 2) + offsetBits);
+            }
+        }
+    }
+    return fewest[n];
+}
+
+TEST(BriefLzEncode, SmallBlocksTakeTheFewestBitsAnyParseCould)
+{
+    // Shorter than a match the encoder takes without weighing others, and
+    // with every earlier position within the chains' reach, a block's parse
+    // weighs every match there is: it is as short as the brute-force best.
+    // One thread encodes them all, each block after the others.
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Bytes data = Patchwork(seed, 100 + seed * 6 % 380);
+        const Bytes block = BriefLzEncode(data.data(), data.size());
+        Bytes out(data.size());
+        ASSERT_TRUE(BriefLzDecode(block.data(), block.size(), out.data(), out.size()).Ok);
+        ASSERT_EQ(out, data);
+        EXPECT_EQ(TokenBits(block, data.size()), FewestBits(data));
+    }
 }
 
 TEST(BriefLzDecode, MultiBlockEntryDecodesBlockAfterBlock)
