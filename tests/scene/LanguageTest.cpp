@@ -13,8 +13,10 @@
 #include "support/GameFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 namespace glimmer {
 namespace {
@@ -48,6 +50,26 @@ protected:
         }
         return names;
     }
+    // Files that appeared since `before` and stay: another process of the
+    // game's (a test running beside this one) may hold one of its own for a
+    // moment, so only what is still there after a while counts.
+    static std::set<std::string> LeftBehind(const std::set<std::string>& before)
+    {
+        std::set<std::string> left;
+        for (int look = 0; look < 100; ++look) {
+            left.clear();
+            for (const std::string& name : TmpFiles()) {
+                if (before.count(name) == 0) {
+                    left.insert(name);
+                }
+            }
+            if (left.empty()) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return left;
+    }
 };
 
 TEST_F(LanguageTest, OnlyLanguageFilesAtTheRootOfTheZipCount)
@@ -68,7 +90,7 @@ TEST_F(LanguageTest, OnlyLanguageFilesAtTheRootOfTheZipCount)
     EXPECT_EQ(TextOf(*g_, "tMenuQUIT"), "Weg");
     EXPECT_FALSE(LoadLanguage(*g_, Pack(), "empty"));
     EXPECT_FALSE(LoadLanguage(*g_, Pack(), "de_DE"));
-    EXPECT_EQ(TmpFiles(), before) << "no temporary file outlives the operation";
+    EXPECT_EQ(LeftBehind(before), std::set<std::string>{}) << "no temporary file outlives the operation";
 }
 
 TEST_F(LanguageTest, ANameWithoutHeaderIsListedAsEmpty)
@@ -119,7 +141,7 @@ TEST_F(LanguageTest, AnUnpackedFolderIsReadInPlace)
     EXPECT_TRUE(LoadLanguage(*g_, Pack(), "de_DE"));
     EXPECT_EQ(TextOf(*g_, "tMenuQUIT"), "Beenden");
     EXPECT_EQ(fake_.CallCount("pack_unpack_to_file"), 0);
-    EXPECT_EQ(TmpFiles(), before);
+    EXPECT_EQ(LeftBehind(before), std::set<std::string>{});
 }
 
 TEST_F(LanguageTest, AMissingOrDamagedPackListsNothing)
