@@ -77,6 +77,30 @@ public:
     PangoLayout* Layout;
 };
 
+// Draws a line of text at the top of a strip row in the settings' font and
+// reads it back as the screen shows it.
+class TextRowTest : public PlatformTest {
+protected:
+    SDL_Surface* DrawnRow(const std::string& text)
+    {
+        Platform.font_load(3, "Arial Black", 20, false);
+        const std::int64_t image = Platform.image_create(280, 30, Back);
+        if (!Platform.text_begin(image))
+            return nullptr;
+        Platform.text_font(3);
+        Platform.text_colour(White);
+        Platform.text_move_to(4, 0);
+        Platform.text_draw(text);
+        Platform.text_end();
+        if (!Platform.sprite_create(20, 280, 30, false) || !Platform.sprite_begin_drawing(20))
+            return nullptr;
+        Platform.draw_image(image, 0, 0);
+        Platform.drawing_end();
+        Platform.sprite_draw(20, 0, 0);
+        return ReadScreen(0, 0, 280, 30);
+    }
+};
+
 struct ScriptCase {
     const char* Script;
     const char* Text;
@@ -89,7 +113,7 @@ std::ostream& operator<<(std::ostream& out, const ScriptCase& c)
     return out << c.Script;
 }
 
-class ScriptFallbackTest : public PlatformTest, public ::testing::WithParamInterface<ScriptCase> {};
+class ScriptFallbackTest : public TextRowTest, public ::testing::WithParamInterface<ScriptCase> {};
 
 // Menu labels in scripts the heavy Latin face lacks: every glyph known, drawn
 // from the fallback the alias names (no box of an unknown character), in the
@@ -111,20 +135,7 @@ TEST_P(ScriptFallbackTest, ALabelIsDrawnWithAFaceThatCoversItsScript)
     else
         EXPECT_LT(layout.X(0), layout.X(last));
 
-    Platform.font_load(3, "Arial Black", 20, false);
-    const std::int64_t image = Platform.image_create(280, 30, Back);
-    ASSERT_TRUE(Platform.text_begin(image));
-    Platform.text_font(3);
-    Platform.text_colour(White);
-    Platform.text_move_to(4, 0);
-    Platform.text_draw(c.Text);
-    Platform.text_end();
-    ASSERT_TRUE(Platform.sprite_create(20, 280, 30, false));
-    ASSERT_TRUE(Platform.sprite_begin_drawing(20));
-    Platform.draw_image(image, 0, 0);
-    Platform.drawing_end();
-    Platform.sprite_draw(20, 0, 0);
-    SDL_Surface* shown = ReadScreen(0, 0, 280, 30);
+    SDL_Surface* shown = DrawnRow(c.Text);
     ASSERT_NE(shown, nullptr);
     int ink = 0;
     for (int y = 0; y < shown->h; ++y)
@@ -141,25 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"Hebrew", "משחק חדש", "/NotoSansHebrew-Bold.ttf", true}),
     [](const auto& script) { return std::string(script.param.Script); });
 
-class BaselineTest : public PlatformTest {
+class BaselineTest : public TextRowTest {
 protected:
     // The lowest row with ink of a line drawn at the top of a strip row.
     int Bottom(const std::string& text)
     {
-        Platform.font_load(3, "Arial Black", 20, false);
-        const std::int64_t image = Platform.image_create(280, 30, Back);
-        EXPECT_TRUE(Platform.text_begin(image));
-        Platform.text_font(3);
-        Platform.text_colour(White);
-        Platform.text_move_to(4, 0);
-        Platform.text_draw(text);
-        Platform.text_end();
-        EXPECT_TRUE(Platform.sprite_create(20, 280, 30, false));
-        EXPECT_TRUE(Platform.sprite_begin_drawing(20));
-        Platform.draw_image(image, 0, 0);
-        Platform.drawing_end();
-        Platform.sprite_draw(20, 0, 0);
-        SDL_Surface* shown = ReadScreen(0, 0, 280, 30);
+        SDL_Surface* shown = DrawnRow(text);
         int bottom = -1;
         for (int y = 0; shown != nullptr && y < shown->h; ++y)
             for (int x = 0; x < shown->w; ++x)
