@@ -28,11 +28,9 @@ void LogLine(GameState& g, const std::string& text)
         g.LogEnabled = false;
         return;
     }
-    std::fputs(text.c_str(), g.LogFile);
-    std::fputc('\n', g.LogFile);
     // Each line reaches the file at once: a fatal message box may wait for
     // the player, who may kill the game instead, and the log must explain why.
-    std::fflush(g.LogFile);
+    g.LogFile->write(text + "\n");
 }
 
 void LogField(GameState& g, const std::string& label, const std::string& value)
@@ -52,21 +50,17 @@ void LogOutcome(GameState& g, const std::string& label, bool ok)
 
 bool OpenLog(GameState& g, const std::string& path, const std::string& title)
 {
-    g.LogFile = std::fopen(path.c_str(), "w");
+    g.LogFile = g.P.create_file(path);
     if (g.LogFile == nullptr) {
         return false;
     }
-    std::fputs((title + "\n").c_str(), g.LogFile);
-    std::fflush(g.LogFile);
+    g.LogFile->write(title + "\n");
     return true;
 }
 
 void CloseLog(GameState& g)
 {
-    if (g.LogFile != nullptr) {
-        std::fclose(g.LogFile);
-        g.LogFile = nullptr;
-    }
+    g.LogFile.reset();
 }
 
 std::string FormatLogDate(const LocalTime& t)

@@ -18,7 +18,7 @@ constexpr const char* PrefsName = "Glimmerdeck.prefs";
 
 bool ReadPreferences(GameState& g, const std::string& dir)
 {
-    PrefsFile file;
+    PrefsFile file(g.P);
     if (!prefs_open(file, dir + PrefsName)) {
         return false;
     }
@@ -33,7 +33,7 @@ bool ReadPreferences(GameState& g, const std::string& dir)
 
 bool WritePreferences(GameState& g, const std::string& dir)
 {
-    PrefsFile file;
+    PrefsFile file(g.P);
     if (!prefs_create(file, dir + PrefsName)) {
         return false;
     }

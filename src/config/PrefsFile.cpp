@@ -4,159 +4,15 @@
 
 #include "config/PrefsFile.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/System.h"
 
 namespace glimmer {
 
 namespace {
 
-PrefsWriteCall g_writeCall = ::write;
-
-bool ReadAll(int fd, std::string& out)
-{
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            return true;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        out.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t put = g_writeCall(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
-// A symlinked preferences file (kept with the user's dotfiles, say) stays a
-// link: the new file replaces the file the link points to, not the link.
-std::string ResolveTarget(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
-        ::realpath(path.c_str(), resolved) != nullptr)
-        return resolved;
-    return path;
-}
-
-// Renaming over a file needs only a writable directory, so a file the user
-// made read-only (or something that is not a file at all) would be replaced
-// anyway. Check it ourselves and leave such a target alone.
-bool TargetMayBeReplaced(const std::string& target)
-{
-    struct stat st {};
-    if (::stat(target.c_str(), &st) != 0)
-        return errno == ENOENT;
-    return S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-// A new file beside the target, under a name nobody else uses, created
-// exclusively so an existing file or link of that name is never followed.
-bool CreateTempBeside(const std::string& target, int& fd, std::string& tempPath)
-{
-    static unsigned counter = 0;
-    const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = dir + "." + base + ".new-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(++counter);
-        fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            return true;
-        if (errno != EEXIST)
-            break;
-    }
-    tempPath.clear();
-    return false;
-}
-
-// Makes the rename itself durable; a failure here no longer endangers the data.
-void SyncDirectoryOf(const std::string& target)
-{
-    const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Writes the bytes to the new file, syncs it and renames it over the target.
-// Consumes the descriptor. On failure the new file is removed by the caller
-// and the target is never touched.
-bool Commit(int fd, const std::string& tempPath, const std::string& target, std::string_view bytes)
-{
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    bool ok = TargetMayBeReplaced(target) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    // Keep the permissions of the file being replaced.
-    if (ok && replacing)
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (ok)
-        SyncDirectoryOf(target);
-    return ok;
-}
-
-// A folder that refuses new names (a shared, read-only game folder) may still
-// hold a preferences file everyone can write. Only this refusal lets a save go
-// in place; a full disk or a lack of descriptors must not cost the old file.
-bool FolderRefusesNewFiles(int error)
-{
-    return error == EACCES || error == EPERM;
-}
-
-// The file the in-place write may overwrite: an existing, writable, regular one.
-bool TargetWritableInPlace(const std::string& target)
-{
-    struct stat st {};
-    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-// The second choice, when no new file can be made beside the target: a crash
-// part way may cut the file short, but the player's settings are not lost.
-bool WriteInPlace(const std::string& target, std::string_view bytes)
-{
-    // Non-blocking so that a FIFO swapped in meanwhile cannot hang the write.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0 &&
-              WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    return ok;
-}
-
 void Release(PrefsFile& file)
 {
-    if (file.TempFd >= 0)
-        ::close(file.TempFd);
-    if (!file.TempPath.empty())
-        ::unlink(file.TempPath.c_str());
+    file.Replacement.reset();
     file.Nodes.clear();
     file.Group.reset();
     file.CommentAt = 0;
@@ -165,8 +21,6 @@ void Release(PrefsFile& file)
     file.Writable = false;
     file.IsOpen = false;
     file.Path.clear();
-    file.TempFd = -1;
-    file.TempPath.clear();
 }
 
 // A line end inside a written text would start a new line of its own when the
@@ -220,6 +74,8 @@ void Insert(PrefsFile& file, std::size_t at, PrefsNode node)
 
 } // namespace
 
+PrefsFile::PrefsFile(SystemFacility& files) : Files(files) {}
+
 PrefsFile::~PrefsFile()
 {
     Release(*this);
@@ -228,24 +84,12 @@ PrefsFile::~PrefsFile()
 bool prefs_open(PrefsFile& file, const std::string& path)
 {
     prefs_close(file);
-    // Non-blocking so that a FIFO in the file's place cannot hang the open.
-    bool writable = true;
-    int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        writable = false;
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    }
-    if (fd < 0)
+    const std::optional<FileContents> contents = file.Files.read_file(path);
+    if (!contents)
         return false;
-    struct stat st {};
-    std::string bytes;
-    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, bytes);
-    ::close(fd);
-    if (!read)
-        return false;
-    file.Nodes = prefs_parse(bytes);
+    file.Nodes = prefs_parse(contents->Bytes);
     file.CommentAt = file.Nodes.size();
-    file.Writable = writable;
+    file.Writable = contents->Writable;
     file.IsOpen = true;
     file.Path = path;
     return true;
@@ -254,13 +98,10 @@ bool prefs_open(PrefsFile& file, const std::string& path)
 bool prefs_create(PrefsFile& file, const std::string& path)
 {
     prefs_close(file);
-    // Make the new file now, so that a folder we cannot write to fails here,
-    // and keep it until closing, when it receives the bytes.
-    const std::string target = ResolveTarget(path);
-    if (!TargetMayBeReplaced(target))
-        return false;
-    if (!CreateTempBeside(target, file.TempFd, file.TempPath) &&
-        !(FolderRefusesNewFiles(errno) && TargetWritableInPlace(target)))
+    // Start the replacement now, so that a folder we cannot write to fails
+    // here; it receives the bytes on closing.
+    file.Replacement = file.Files.replace_file(path);
+    if (!file.Replacement)
         return false;
     file.Created = true;
     file.Writable = true;
@@ -272,15 +113,10 @@ bool prefs_create(PrefsFile& file, const std::string& path)
 void prefs_close(PrefsFile& file)
 {
     if (file.IsOpen && file.Writable && (file.Created || file.Changed)) {
-        const std::string target = ResolveTarget(file.Path);
-        if (file.TempFd >= 0 || CreateTempBeside(target, file.TempFd, file.TempPath)) {
-            const int fd = file.TempFd;
-            file.TempFd = -1;
-            if (Commit(fd, file.TempPath, target, prefs_serialise(file.Nodes)))
-                file.TempPath.clear();
-        } else if (FolderRefusesNewFiles(errno) && TargetWritableInPlace(target)) {
-            WriteInPlace(target, prefs_serialise(file.Nodes));
-        }
+        if (!file.Replacement)
+            file.Replacement = file.Files.replace_file(file.Path);
+        if (file.Replacement)
+            file.Replacement->commit(prefs_serialise(file.Nodes));
     }
     Release(file);
 }
@@ -340,11 +176,6 @@ void prefs_each_entry(PrefsFile& file,
         else if (underHeader && node.Kind == PrefsNodeKind::Entry)
             visit(node.Text, node.Value);
     }
-}
-
-void prefs_set_write_call(PrefsWriteCall call)
-{
-    g_writeCall = call != nullptr ? call : ::write;
 }
 
 } // namespace glimmer

@@ -4,25 +4,24 @@
 
 #pragma once
 // Reader and writer of one file in the preference file syntax at a time. The
-// file is parsed whole on opening and written whole on closing, and the write
-// is atomic: a new file beside the old one, synced, then renamed over it, so a
-// failure or a crash part way never leaves a cut-off file behind. Only when the
-// folder refuses the new file but the file itself may be written is it written
-// in place (truncated, written, synced), so the settings are not lost.
+// file is parsed whole on opening and written whole on closing, through the
+// platform's durable replacement of a file, so a failure or a crash part way
+// never leaves a cut-off file behind.
 
 #include "config/PrefsSyntax.h"
+#include "platform/System.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace glimmer {
 
 struct PrefsFile {
-    PrefsFile() = default;
+    explicit PrefsFile(SystemFacility& files);
     PrefsFile(const PrefsFile&) = delete;
     PrefsFile& operator=(const PrefsFile&) = delete;
     // Releases without writing: dropping the object is not a request to save.
@@ -38,13 +37,14 @@ struct PrefsFile {
     bool Writable = false;
     bool IsOpen = false;
     std::string Path;
-    // The new file that prefs_create made beside the target, kept until close.
-    int TempFd = -1;
-    std::string TempPath;
+    SystemFacility& Files;
+    // The replacement prefs_create started, kept until close.
+    std::unique_ptr<FileReplacement> Replacement;
 };
 
-// Opens for reading and writing, or failing that for reading only, and parses
-// the whole file. False when it cannot be opened or is not a regular file.
+// Reads and parses the whole file, to be written back on closing only if it
+// could be opened for writing. False when it cannot be read or is not a
+// regular file.
 bool prefs_open(PrefsFile& file, const std::string& path);
 
 // Starts an empty file that replaces the one at path on closing. False, with
@@ -80,10 +80,5 @@ void prefs_write_comment(PrefsFile& file, const std::string& text);
 // Every entry under a group header, in file order, as visit(key, value).
 void prefs_each_entry(PrefsFile& file,
                       const std::function<void(const std::string&, const std::string&)>& visit);
-
-// Test seam: the call that writes the new file's bytes, ::write unless a test
-// swaps it to fail part way. Passing nullptr puts ::write back.
-using PrefsWriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
-void prefs_set_write_call(PrefsWriteCall call);
 
 } // namespace glimmer

@@ -88,7 +88,7 @@ bool EnumerateLanguages(GameState& g, const std::string& packPath)
         }
         for (const std::string& name : *names) {
             const std::string path = packPath + "/" + name;
-            PrefsFile file;
+            PrefsFile file(g.P);
             if (g.P.file_size(path) >= 0 && prefs_open(file, path)) {
                 ReadHeader(g, file, CodeOf(name));
             }
@@ -109,7 +109,7 @@ bool EnumerateLanguages(GameState& g, const std::string& packPath)
         if (written < 0) {
             continue; // nothing of ours was left behind
         }
-        PrefsFile file;
+        PrefsFile file(g.P);
         if (written > 0 && prefs_open(file, temporary)) {
             ReadHeader(g, file, CodeOf(entry.Name));
         }
@@ -122,7 +122,7 @@ bool EnumerateLanguages(GameState& g, const std::string& packPath)
 
 bool LoadLanguage(GameState& g, const std::string& packPath, const std::string& code)
 {
-    PrefsFile file;
+    PrefsFile file(g.P);
     if (g.P.is_directory(packPath)) {
         if (!prefs_open(file, packPath + "/" + code + Extension)) {
             return false;

@@ -6,11 +6,7 @@
 
 #include "packs/BriefLz.h"
 
-#include <cstdio>
 #include <cstring>
-#include <memory>
-
-#include <sys/stat.h>
 
 namespace glimmer {
 
@@ -54,24 +50,6 @@ std::optional<BlockPack> BlockPack::Open(ReadAt readAt, std::uint64_t packSize)
     if (std::memcmp(magic + 1, "zlp", 3) != 0 || (magic[0] != '1' && magic[0] != '2'))
         return std::nullopt;
     return BlockPack(std::move(readAt), packSize, magic[0] - '0');
-}
-
-std::optional<BlockPack> BlockPack::OpenFile(const std::string& path)
-{
-    std::FILE* raw = std::fopen(path.c_str(), "rb");
-    if (raw == nullptr)
-        return std::nullopt;
-    std::shared_ptr<std::FILE> file(raw, [](std::FILE* f) { std::fclose(f); });
-    struct stat info = {};
-    if (fstat(fileno(raw), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    auto readAt = [file](std::uint64_t offset, std::uint8_t* buffer, std::size_t size) -> std::size_t {
-        if (offset > static_cast<std::uint64_t>(INT64_MAX) ||
-            fseeko(file.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
-            return 0;
-        return std::fread(buffer, 1, size, file.get());
-    };
-    return Open(readAt, static_cast<std::uint64_t>(info.st_size));
 }
 
 bool BlockPack::ReadExactly(std::uint64_t offset, std::uint8_t* buffer, std::size_t size)

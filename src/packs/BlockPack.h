@@ -5,7 +5,8 @@
 #pragma once
 // Reader of the block pack, the format of the data pack: a magic, then entries
 // back to back, each stored as is or as BriefLZ blocks. Reads through a
-// callback, so the same code serves files, tests and fuzzers.
+// callback, so the same code serves files, tests and fuzzers; it never
+// opens a file itself.
 
 #include <cstdint>
 #include <functional>
@@ -33,8 +34,6 @@ public:
     // A pack of packSize bytes read through readAt; nullopt when its magic is
     // not that of a block pack.
     static std::optional<BlockPack> Open(ReadAt readAt, std::uint64_t packSize);
-    // The same for a regular file, read in place as needed.
-    static std::optional<BlockPack> OpenFile(const std::string& path);
 
     // 1 or 2, from the magic.
     int Version() const { return FormatVersion; }

@@ -4,6 +4,8 @@
 
 #include "posix/PackTable.h"
 
+#include "posix/PackFile.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -96,7 +98,7 @@ std::int64_t PackTable::Open(const std::string& path, PackKind kind)
 {
     OpenPack pack;
     if (kind == PackKind::BlockPack) {
-        pack.Block = BlockPack::OpenFile(path);
+        pack.Block = OpenPackFile(path);
         if (!pack.Block)
             return 0;
     } else {

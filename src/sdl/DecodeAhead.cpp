@@ -5,6 +5,7 @@
 #include "sdl/DecodeAhead.h"
 
 #include "packs/BlockPack.h"
+#include "posix/PackFile.h"
 
 #include <cstring>
 #include <new>
@@ -83,7 +84,7 @@ DecodeAhead::~DecodeAhead()
 void DecodeAhead::UnpackAndDecodePictures(const std::string& packPath)
 {
     // A pack of its own: the game's handle is the game's, on the game's thread.
-    std::optional<BlockPack> pack = BlockPack::OpenFile(packPath);
+    std::optional<BlockPack> pack = OpenPackFile(packPath);
     for (std::size_t i = 0; i < Entries.size(); ++i) {
         auto bytes = Unpack(pack, Entries[i].Name);
         const bool song = bytes && DecodedSong::LooksLikeOgg(bytes->data(), bytes->size());

@@ -16,6 +16,7 @@
 #include "sdl/SdlSprites.h"
 #include "sdl/SdlText.h"
 #include "posix/PackTable.h"
+#include "posix/PosixFiles.h"
 #include "posix/PosixSystem.h"
 
 #include <memory>
@@ -129,6 +130,9 @@ public:
     bool delete_file(const std::string& path) override;
     std::optional<std::vector<std::string>> list_directory(const std::string& path,
                                                            const std::string& pattern) override;
+    std::optional<FileContents> read_file(const std::string& path) override;
+    std::unique_ptr<FileReplacement> replace_file(const std::string& path) override;
+    std::unique_ptr<FileStream> create_file(const std::string& path) override;
     LocalTime local_time() override;
     std::int64_t random(std::int64_t low, std::int64_t high) override;
     void sleep_ms(int milliseconds) override;
@@ -150,6 +154,7 @@ private:
     bool DisplayGone = false;
     std::function<void()> DisplayLostAction;
     PosixSystem System;
+    PosixFiles Files;
     PackTable Packs;
     SdlImages Images;
     SdlText Text;

@@ -179,6 +179,10 @@ std::optional<std::vector<std::string>> SdlPlatform::list_directory(const std::s
     return System.list_directory(path, pattern);
 }
 
+std::optional<FileContents> SdlPlatform::read_file(const std::string& path) { return Files.read_file(path); }
+std::unique_ptr<FileReplacement> SdlPlatform::replace_file(const std::string& path) { return Files.replace_file(path); }
+std::unique_ptr<FileStream> SdlPlatform::create_file(const std::string& path) { return Files.create_file(path); }
+
 LocalTime SdlPlatform::local_time() { return System.local_time(); }
 std::int64_t SdlPlatform::random(std::int64_t low, std::int64_t high) { return System.random(low, high); }
 void SdlPlatform::sleep_ms(int milliseconds) { System.sleep_ms(milliseconds); }

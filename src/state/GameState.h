@@ -7,6 +7,7 @@
 // instance; every test makes a fresh one. Members are named as the game's
 // vocabulary names them.
 
+#include "platform/System.h"
 #include "state/BoardCells.h"
 #include "state/Buttons.h"
 #include "state/Focus.h"
@@ -14,8 +15,8 @@
 #include "state/Snowflake.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ struct GameState {
     std::string UserDir;
     std::string SaveTo;
     bool LogEnabled = false;
-    std::FILE* LogFile = nullptr;
+    std::unique_ptr<FileStream> LogFile;
     std::string LogDate;
 
     // Loop state.

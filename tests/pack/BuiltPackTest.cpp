@@ -6,6 +6,7 @@
 // working buffer unpacked, and has the size its sprite expects.
 
 #include "packs/BlockPack.h"
+#include "posix/PackFile.h"
 #include "support/ImageSize.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ class BuiltPackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pack_ = BlockPack::OpenFile(std::string(GLIMMER_GAME_DIR) + "/GlimmerdeckData.zelk");
+        pack_ = OpenPackFile(std::string(GLIMMER_GAME_DIR) + "/GlimmerdeckData.zelk");
         ASSERT_TRUE(pack_.has_value()) << "the build makes the data pack beside the executable";
     }
 

@@ -11,6 +11,7 @@
 #include "sdl/DecodeAhead.h"
 #include "sdl/DecodedSong.h"
 #include "packs/BlockPack.h"
+#include "posix/PackFile.h"
 
 #include <SDL_mixer.h>
 #include <vorbis/vorbisenc.h>
@@ -184,7 +185,7 @@ const Bytes& GameSong()
 {
     static const Bytes song = [] {
         Bytes bytes;
-        auto pack = BlockPack::OpenFile(std::string(GLIMMER_GAME_DIR) + "/GlimmerdeckData.zelk");
+        auto pack = OpenPackFile(std::string(GLIMMER_GAME_DIR) + "/GlimmerdeckData.zelk");
         const BlockPackEntry* entry = pack ? pack->Find("music.ogg") : nullptr;
         if (entry != nullptr) {
             bytes.resize(entry->UnpackedSize);

@@ -7,6 +7,7 @@
 #include "support/ImageSize.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fnmatch.h>
 #include <fstream>
@@ -655,6 +656,40 @@ std::optional<std::vector<std::string>> FakePlatform::list_directory(const std::
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::optional<FileContents> FakePlatform::read_file(const std::string& path)
+{
+    return files_.read_file(path);
+}
+
+std::unique_ptr<FileReplacement> FakePlatform::replace_file(const std::string& path)
+{
+    return files_.replace_file(path);
+}
+
+std::unique_ptr<FileStream> FakePlatform::create_file(const std::string& path)
+{
+    return files_.create_file(path);
+}
+
+ssize_t FakePlatform::Write(int fd, const void* data, std::size_t size)
+{
+    if (DiskSpace) {
+        if (*DiskSpace == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        size = std::min(size, *DiskSpace);
+    }
+    if (ShortWrites) {
+        size = std::min<std::size_t>(size, 1);
+    }
+    const ssize_t put = ::write(fd, data, size);
+    if (DiskSpace && put > 0) {
+        *DiskSpace -= static_cast<std::size_t>(put);
+    }
+    return put;
 }
 
 LocalTime FakePlatform::local_time()

@@ -9,6 +9,7 @@
 
 #include "platform/Platform.h"
 #include "posix/PackTable.h"
+#include "posix/PosixFiles.h"
 
 #include <deque>
 #include <functional>
@@ -65,6 +66,11 @@ public:
     void Seed(std::uint64_t seed) { rng_.seed(seed); }
     // A termination signal has come.
     bool Terminated = false;
+    // Bytes the disk still takes; once they are used up every write fails as
+    // on a full disk (none: no limit).
+    std::optional<std::size_t> DiskSpace;
+    // Every write takes at most one byte, as a write may.
+    bool ShortWrites = false;
     // The connection to the display is lost at the start of this flip (0: never).
     int LoseDisplayAtFlip = 0;
     // The display goes away now: the game's action runs, or the process ends.
@@ -213,6 +219,9 @@ public:
     bool delete_file(const std::string& path) override;
     std::optional<std::vector<std::string>> list_directory(const std::string& path,
                                                            const std::string& pattern) override;
+    std::optional<FileContents> read_file(const std::string& path) override;
+    std::unique_ptr<FileReplacement> replace_file(const std::string& path) override;
+    std::unique_ptr<FileStream> create_file(const std::string& path) override;
     LocalTime local_time() override;
     std::int64_t random(std::int64_t low, std::int64_t high) override;
     void sleep_ms(int milliseconds) override;
@@ -224,7 +233,11 @@ private:
     void Record(const std::string& call) { Calls.push_back(call); }
     Sprite* Find(int number);
 
+    ssize_t Write(int fd, const void* data, std::size_t size);
+
     PackTable packs_;
+    // Real files, written through Write.
+    PosixFiles files_{[this](int fd, const void* data, std::size_t size) { return Write(fd, data, size); }};
     std::map<std::int64_t, std::string> packPaths_;
     std::mt19937_64 rng_{20261216};
     std::set<int> keysThisPass_;

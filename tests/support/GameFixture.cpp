@@ -257,9 +257,6 @@ void GameFixture::UseWindowedDisplay(const std::string& size)
 std::vector<std::string> GameFixture::LogLines() const
 {
     std::vector<std::string> lines;
-    if (g_->LogFile != nullptr) {
-        std::fflush(g_->LogFile);
-    }
     for (const auto& entry : fs::directory_iterator(g_->SaveTo)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("Log ", 0) == 0) {

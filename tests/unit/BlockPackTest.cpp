@@ -8,6 +8,7 @@
 #include "BriefLzEncoder.h"
 #include "PackWriter.h"
 #include "packs/BlockPack.h"
+#include "posix/PackFile.h"
 
 #include <gtest/gtest.h>
 
@@ -254,8 +255,8 @@ TEST(BlockPackOpen, KnowsItsMagic)
     EXPECT_TRUE(FromMemory(HandPack(2).Out)->Entries().empty());
     for (const char* magic : {"3zlp", "1zlP", "PK\3\4", "zlp2", "1zl"})
         EXPECT_FALSE(FromMemory(HandPack(2, magic).Out)) << magic;
-    EXPECT_FALSE(BlockPack::OpenFile("/nonexistent/pack.zelk"));
-    EXPECT_FALSE(BlockPack::OpenFile("/tmp")) << "a directory is no pack";
+    EXPECT_FALSE(OpenPackFile("/nonexistent/pack.zelk"));
+    EXPECT_FALSE(OpenPackFile("/tmp")) << "a directory is no pack";
 }
 
 TEST(BlockPackWriter, PacksReadBackInBothVersions)

@@ -5,6 +5,7 @@
 #include "LanguageFiles.h"
 
 #include "config/PrefsFile.h"
+#include "support/FakePlatform.h"
 
 #include <algorithm>
 #include <fstream>
@@ -105,7 +106,8 @@ LanguageFileContents ReadLanguageFile(const std::string& code) {
 
     contents.Nodes = prefs_parse(contents.Bytes);
 
-    PrefsFile file;
+    FakePlatform platform;
+    PrefsFile file(platform);
     contents.Opened = prefs_open(file, path);
     if (!contents.Opened)
         return contents;

@@ -7,44 +7,14 @@
 #include "PrefsTestDir.h"
 #include "config/PrefsFile.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <filesystem>
 
 namespace glimmer {
 namespace {
 
-class PrefsAtomicWriteTest : public testing::PrefsTestDir {
-protected:
-    void TearDown() override
-    {
-        prefs_set_write_call(nullptr);
-        PrefsTestDir::TearDown();
-    }
-};
+using PrefsAtomicWriteTest = testing::PrefsTestDir;
 
 const std::string OldFile = "\xEF\xBB\xBF\n[Settings]\nLanguage = de_DE\nMusic = 0\n";
-
-// The disk fills up after a given number of bytes.
-std::size_t g_budget = 0;
-
-ssize_t WriteWithinBudget(int fd, const void* data, std::size_t size)
-{
-    if (g_budget == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const ssize_t put = ::write(fd, data, std::min(size, g_budget));
-    if (put > 0)
-        g_budget -= static_cast<std::size_t>(put);
-    return put;
-}
-
-// Short writes are allowed and must simply be continued.
-ssize_t WriteOneByte(int fd, const void* data, std::size_t size)
-{
-    return ::write(fd, data, std::min<std::size_t>(size, 1));
-}
 
 // What the game does when it ends, with a longer language to write.
 void WriteSettings(PrefsFile& file)
@@ -62,9 +32,8 @@ TEST_F(PrefsAtomicWriteTest, FailedWriteLeavesTheOldFileWhole)
 {
     for (std::size_t budget : {std::size_t{0}, std::size_t{1}, std::size_t{10}, NewFile.size() - 1}) {
         Put("p", OldFile);
-        g_budget = budget;
-        prefs_set_write_call(WriteWithinBudget);
-        PrefsFile file;
+        platform_.DiskSpace = budget;
+        PrefsFile file(platform_);
         ASSERT_TRUE(prefs_create(file, PathOf("p")));
         WriteSettings(file);
         prefs_close(file);
@@ -76,9 +45,8 @@ TEST_F(PrefsAtomicWriteTest, FailedWriteLeavesTheOldFileWhole)
 TEST_F(PrefsAtomicWriteTest, FailedWriteAfterOpenLeavesTheOldFileWhole)
 {
     Put("p", OldFile);
-    g_budget = 5;
-    prefs_set_write_call(WriteWithinBudget);
-    PrefsFile file;
+    platform_.DiskSpace = 5;
+    PrefsFile file(platform_);
     ASSERT_TRUE(prefs_open(file, PathOf("p")));
     prefs_select_group(file, "Settings");
     prefs_write_int(file, "Music", 1);
@@ -90,15 +58,15 @@ TEST_F(PrefsAtomicWriteTest, FailedWriteAfterOpenLeavesTheOldFileWhole)
 TEST_F(PrefsAtomicWriteTest, WriteJustWithinBudgetAndShortWritesComplete)
 {
     Put("p", OldFile);
-    g_budget = NewFile.size();
-    prefs_set_write_call(WriteWithinBudget);
-    PrefsFile file;
+    platform_.DiskSpace = NewFile.size();
+    PrefsFile file(platform_);
     ASSERT_TRUE(prefs_create(file, PathOf("p")));
     WriteSettings(file);
     prefs_close(file);
     EXPECT_EQ(Get("p"), NewFile);
 
-    prefs_set_write_call(WriteOneByte);
+    platform_.DiskSpace.reset();
+    platform_.ShortWrites = true;
     ASSERT_TRUE(prefs_create(file, PathOf("q")));
     WriteSettings(file);
     prefs_close(file);
@@ -132,7 +100,7 @@ TEST_F(PrefsAtomicWriteTest, ReadOnlyFolderSavesInPlaceOnlyWhatMayBeWritten)
         ::chmod(dir_.c_str(), 0555);
         const std::string path = PathOf("Glimmerdeck.prefs");
         const std::optional<bool> outcome = AsUnprivileged([&] {
-            PrefsFile file;
+            PrefsFile file(platform_);
             const bool created = prefs_create(file, path);
             WriteSettings(file);
             prefs_close(file);
@@ -156,7 +124,7 @@ TEST_F(PrefsAtomicWriteTest, ReadOnlyFolderSavesInPlaceOnlyWhatMayBeWritten)
     ::chmod(dir_.c_str(), 0555);
     const std::string path = PathOf("Glimmerdeck.prefs");
     const std::optional<bool> opened = AsUnprivileged([&] {
-        PrefsFile file;
+        PrefsFile file(platform_);
         if (!prefs_open(file, path))
             return false;
         prefs_select_group(file, "Settings");
@@ -178,7 +146,7 @@ TEST_F(PrefsAtomicWriteTest, ReadOnlyFileIsReadButNeverReplaced)
     ::chmod(dir_.c_str(), 0777);
     const std::string path = PathOf("p");
     const std::optional<bool> outcome = AsUnprivileged([&] {
-        PrefsFile file;
+        PrefsFile file(platform_);
         if (!prefs_open(file, path))
             return false;
         prefs_select_group(file, "Settings");
@@ -202,7 +170,7 @@ TEST_F(PrefsAtomicWriteTest, KeepsPermissionsAndSymlinks)
     Put("real", OldFile);
     ::chmod(PathOf("real").c_str(), 0640);
     std::filesystem::create_symlink("real", PathOf("link"));
-    PrefsFile file;
+    PrefsFile file(platform_);
     ASSERT_TRUE(prefs_create(file, PathOf("link")));
     WriteSettings(file);
     prefs_close(file);

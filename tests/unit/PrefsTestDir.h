@@ -5,6 +5,9 @@
 #pragma once
 // A scratch folder for the preference file tests, with helpers to put bytes
 // in and take them out, and to run an operation without root's privileges.
+// Files are reached through the fake platform, which can fill the disk.
+
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,8 @@ protected:
                                      std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(dir_, ignored);
     }
+
+    FakePlatform platform_;
 
     std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
 

@@ -13,6 +13,7 @@
 #include "sdl/DecodedSong.h"
 #include "sdl/SdlSurface.h"
 #include "packs/BlockPack.h"
+#include "posix/PackFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
     Mix_Init(MIX_INIT_OGG);
 
     const Clock::time_point start = Clock::now();
-    auto pack = glimmer::BlockPack::OpenFile(argv[1]);
+    auto pack = glimmer::OpenPackFile(argv[1]);
     if (!pack) {
         std::fprintf(stderr, "bench_decode_floor: %s is no block pack\n", argv[1]);
         return 1;

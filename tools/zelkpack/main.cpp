@@ -9,6 +9,7 @@
 
 #include "PackWriter.h"
 #include "packs/BlockPack.h"
+#include "posix/PackFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -148,7 +149,7 @@ int Create(const std::vector<std::string>& args)
 
 std::optional<BlockPack> OpenPack(const std::string& path)
 {
-    auto pack = BlockPack::OpenFile(path);
+    auto pack = glimmer::OpenPackFile(path);
     if (!pack)
         std::cerr << "zelkpack: " << path << " is missing or not a block pack\n";
     return pack;
