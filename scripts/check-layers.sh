@@ -7,8 +7,9 @@
 # Lists every #include in src/ that points up the layer order and fails if
 # there is one. Top to bottom; a folder may include itself and anything below:
 #   main -> sdl -> posix -> shell -> menus -> game, audio, screenshot
-#        -> presentation -> ending -> i18n -> config -> state -> platform -> packs
-# game, audio and screenshot sit side by side and do not include one another.
+#        -> presentation -> ending -> i18n -> config -> state -> platform -> packs, redraw
+# game, audio and screenshot sit side by side and do not include one another;
+# so do packs and redraw.
 
 src=$(cd "$(dirname "$0")/../src" && pwd) || exit 2
 
@@ -26,7 +27,7 @@ layer() {
     config/*) echo 4 ;;
     state/*) echo 3 ;;
     platform/*) echo 2 ;;
-    packs/*) echo 1 ;;
+    packs/* | redraw/*) echo 1 ;;
     *) echo 0 ;;
     esac
 }

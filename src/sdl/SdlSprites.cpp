@@ -4,6 +4,8 @@
 
 #include "sdl/SdlSprites.h"
 
+#include "sdl/SpriteCanvas.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -11,8 +13,6 @@
 namespace glimmer {
 
 namespace {
-
-constexpr Colour KeyColour = 0; // black
 
 struct TextureDeleter {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -26,15 +26,11 @@ void SdlSprites::SetRenderer(SDL_Renderer* renderer)
     // The frame holds textures of the old renderer: they go before it does.
     Frame.SetRenderer(renderer);
     Renderer = renderer;
-    // The destination takes the colour times alpha and the alpha itself, so
-    // keyed-out pixels come out black and nothing of the old frame shows.
-    Replace = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
-                                         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
 }
 
 void SdlSprites::SetFiltering(Filtering filtering)
 {
-    Scale = filtering == Filtering::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    Scale = filtering == Filtering::Linear ? ScaleMode::Linear : ScaleMode::Nearest;
 }
 
 bool SdlSprites::FromMemory(int number, const std::uint8_t* bytes, std::size_t size, bool keepAlpha)
@@ -58,12 +54,12 @@ bool SdlSprites::Create(int number, std::int64_t width, std::int64_t height, boo
     return true;
 }
 
-SdlSprites::Sprite SdlSprites::Blank(int width, int height, bool keepAlpha)
+Sprite SdlSprites::Blank(int width, int height, bool keepAlpha)
 {
     Sprite sprite;
     sprite.Width = width;
     sprite.Height = height;
-    sprite.Source = SDL_Rect{0, 0, width, height};
+    sprite.Source = Rect{0, 0, width, height};
     sprite.DrawnWidth = width;
     sprite.DrawnHeight = height;
     sprite.KeepAlpha = keepAlpha;
@@ -186,13 +182,13 @@ void SdlSprites::Commit(Sprite& sprite, bool keepPixels)
         sprite.Pixels.reset();
 }
 
-SdlSprites::Sprite* SdlSprites::Find(int number)
+Sprite* SdlSprites::Find(int number)
 {
     const auto found = Sprites.find(number);
     return found != Sprites.end() ? &found->second : nullptr;
 }
 
-const SdlSprites::Sprite* SdlSprites::Find(int number) const
+const Sprite* SdlSprites::Find(int number) const
 {
     const auto found = Sprites.find(number);
     return found != Sprites.end() ? &found->second : nullptr;
@@ -209,10 +205,10 @@ void SdlSprites::Clip(int number, std::int64_t x, std::int64_t y, std::int64_t w
     const std::int64_t top = std::clamp<std::int64_t>(y, 0, h);
     const std::int64_t right = std::clamp<std::int64_t>(x + std::max<std::int64_t>(width, 0), left, w);
     const std::int64_t bottom = std::clamp<std::int64_t>(y + std::max<std::int64_t>(height, 0), top, h);
-    sprite->Source = SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                              static_cast<int>(bottom - top)};
-    sprite->DrawnWidth = sprite->Source.w;
-    sprite->DrawnHeight = sprite->Source.h;
+    sprite->Source = Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                          static_cast<int>(bottom - top)};
+    sprite->DrawnWidth = sprite->Source.Width;
+    sprite->DrawnHeight = sprite->Source.Height;
 }
 
 void SdlSprites::Zoom(int number, std::int64_t width, std::int64_t height)
@@ -230,22 +226,24 @@ void SdlSprites::Record(int number, bool replace, std::int64_t x, std::int64_t y
     if (found == nullptr)
         return;
     Sprite& sprite = *found;
-    if (sprite.Source.w <= 0 || sprite.Source.h <= 0 || sprite.DrawnWidth <= 0 || sprite.DrawnHeight <= 0 ||
+    if (sprite.Source.Width <= 0 || sprite.Source.Height <= 0 || sprite.DrawnWidth <= 0 || sprite.DrawnHeight <= 0 ||
         TextureOf(number, sprite) == nullptr)
         return;
-    const SDL_Rect target{ClampToInt(x), ClampToInt(y), sprite.DrawnWidth, sprite.DrawnHeight};
+    const Rect target{ClampToInt(x), ClampToInt(y), sprite.DrawnWidth, sprite.DrawnHeight};
     // Drawn at its own size, every pixel lands on a texel's centre, where
     // smooth filtering gives the texel itself: the cheaper filter does too.
-    const bool ownSize = sprite.DrawnWidth == sprite.Source.w && sprite.DrawnHeight == sprite.Source.h;
-    const SDL_ScaleMode scale = ownSize ? SDL_ScaleModeNearest : Scale;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    const bool ownSize = sprite.DrawnWidth == sprite.Source.Width && sprite.DrawnHeight == sprite.Source.Height;
+    const ScaleMode scale = ownSize ? ScaleMode::Nearest : Scale;
+    BlendMode blend = BlendMode::Over;
     if (replace) {
-        // Unfiltered texels of a black-keyed sprite are opaque or transparent
-        // black, so a plain copy equals colour times alpha; filtered ones mix.
-        const bool plainCopy = sprite.KeyedBlack && scale == SDL_ScaleModeNearest;
-        blend = plainCopy ? SDL_BLENDMODE_NONE : Replace;
+        // Colour times alpha makes keyed-out pixels black, so nothing of the
+        // old frame shows. Unfiltered texels of a black-keyed sprite are
+        // opaque or transparent black, so a plain copy equals that; filtered
+        // ones mix.
+        const bool plainCopy = sprite.KeyedBlack && scale == ScaleMode::Nearest;
+        blend = plainCopy ? BlendMode::Copy : BlendMode::CopyTimesAlpha;
     }
-    Frame.Record(DrawCommand{sprite.Picture, sprite.Source, target, blend, alpha, scale});
+    Frame.Record(MakeDraw(sprite.Picture, sprite.Source, target, blend, alpha, scale));
 }
 
 void SdlSprites::Draw(int number, std::int64_t x, std::int64_t y)
@@ -332,7 +330,7 @@ bool SdlSprites::BeginDrawing(int number)
     return true;
 }
 
-SdlSprites::Sprite* SdlSprites::Canvas()
+Sprite* SdlSprites::Canvas()
 {
     Sprite* sprite = Find(DrawingOn);
     if (sprite == nullptr || PixelsOf(*sprite) == nullptr)
@@ -342,51 +340,27 @@ SdlSprites::Sprite* SdlSprites::Canvas()
 
 void SdlSprites::DrawImage(const SDL_Surface* image, std::int64_t x, std::int64_t y)
 {
-    Sprite* sprite = image != nullptr ? Canvas() : nullptr;
-    if (sprite == nullptr)
-        return;
-    SDL_Rect target{ClampToInt(x), ClampToInt(y), image->w, image->h};
-    auto* source = const_cast<SDL_Surface*>(image); // SDL's blit takes no const source
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(source, nullptr, sprite->Pixels.get(), &target);
+    if (Sprite* canvas = image != nullptr ? Canvas() : nullptr)
+        DrawImageOn(canvas->Pixels.get(), image, x, y);
 }
 
 void SdlSprites::DrawBox(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour)
 {
     Sprite* found = Find(DrawingOn);
-    if (found == nullptr || width <= 0 || height <= 0)
+    if (found == nullptr || width <= 0 || height <= 0 || FillWhole(*found, x, y, width, height, colour))
         return;
-    const SDL_Color opaque{static_cast<Uint8>(colour & 0xFFu), static_cast<Uint8>((colour >> 8) & 0xFFu),
-                           static_cast<Uint8>((colour >> 16) & 0xFFu), 255};
-    // A box over the whole of a sprite of one colour leaves it one colour.
-    if (!found->Pixels && x <= 0 && y <= 0 && x + width >= found->Width && y + height >= found->Height) {
-        found->Colour = opaque;
-        return;
-    }
-    Sprite* sprite = Canvas();
-    if (sprite == nullptr)
-        return;
-    SDL_Rect area{ClampToInt(x), ClampToInt(y), ClampToInt(width), ClampToInt(height)};
-    SDL_FillRect(sprite->Pixels.get(), &area, SDL_MapRGBA(sprite->Pixels->format, opaque.r, opaque.g, opaque.b, 255));
+    if (Sprite* canvas = Canvas())
+        DrawBoxOn(canvas->Pixels.get(), x, y, width, height, colour);
 }
 
 void SdlSprites::EndDrawing()
 {
-    Sprite* sprite = Find(DrawingOn);
+    Sprite* canvas = Find(DrawingOn);
     DrawingOn = -1;
-    if (sprite == nullptr)
+    if (canvas == nullptr)
         return;
-    if (!sprite->KeepAlpha) {
-        if (sprite->Pixels) {
-            ApplyKeyColour(sprite->Pixels.get(), KeyColour);
-        } else {
-            const SDL_Color& c = sprite->Colour;
-            sprite->Colour.a = c.r == 0 && c.g == 0 && c.b == 0 ? 0 : 255;
-        }
-    }
-    // Drawing may have left pixels both transparent and coloured.
-    sprite->KeyedBlack = !sprite->KeepAlpha;
-    Commit(*sprite, false);
+    KeyFinishedCanvas(*canvas);
+    Commit(*canvas, false);
 }
 
 void SdlSprites::Free(int number)

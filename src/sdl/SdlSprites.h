@@ -13,6 +13,7 @@
 
 #include "sdl/FrameComposer.h"
 #include "sdl/SdlSurface.h"
+#include "sdl/Sprite.h"
 
 #include <cstdint>
 #include <map>
@@ -36,7 +37,8 @@ public:
     void SetKeyColour(int number, Colour colour);
     bool GrabScreen(int number, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height);
     bool SavePng(int number, const std::string& path);
-    // Drawing onto the sprite's pixels between BeginDrawing and EndDrawing.
+    // Drawing onto the sprite's pixels between BeginDrawing and EndDrawing:
+    // the sprite is then the canvas.
     bool BeginDrawing(int number);
     void DrawImage(const SDL_Surface* image, std::int64_t x, std::int64_t y);
     void DrawBox(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour);
@@ -48,20 +50,6 @@ public:
     void FreeAll();
 
 private:
-    struct Sprite {
-        TexturePtr Picture; // null until first needed, while Pixels are kept
-        SurfacePtr Pixels;  // null while the sprite is all one Colour
-        SDL_Color Colour{};
-        int Width = 0;
-        int Height = 0;
-        SDL_Rect Source{};
-        int DrawnWidth = 0;
-        int DrawnHeight = 0;
-        bool KeepAlpha = false;
-        // Every pixel is opaque or transparent black (keyed with black).
-        bool KeyedBlack = false;
-    };
-
     // A sprite of the size with nothing in it yet: transparent black.
     static Sprite Blank(int width, int height, bool keepAlpha);
     // Puts the sprite under the number, in place of any there before.
@@ -74,7 +62,7 @@ private:
     // The sprite's pixels in main memory, read back from its texture or made
     // of its one colour if need be.
     SDL_Surface* PixelsOf(Sprite& sprite);
-    // The sprite being drawn on, its pixels at hand; null when there is none.
+    // The canvas, its pixels at hand; null when there is none.
     Sprite* Canvas();
     // Uploads the sprite's pixels as its new texture.
     void Commit(Sprite& sprite, bool keepPixels);
@@ -84,8 +72,7 @@ private:
     void Record(int number, bool replace, std::int64_t x, std::int64_t y, Uint8 alpha);
 
     SDL_Renderer* Renderer = nullptr;
-    SDL_BlendMode Replace = SDL_BLENDMODE_NONE;
-    SDL_ScaleMode Scale = SDL_ScaleModeNearest;
+    ScaleMode Scale = ScaleMode::Nearest;
     std::map<int, Sprite> Sprites;
     int DrawingOn = -1;
     FrameComposer Frame;

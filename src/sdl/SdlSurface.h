@@ -7,7 +7,7 @@
 // platform keeps in main memory: RGBA32 (bytes R, G, B, A).
 
 #include "platform/Platform.h"
-#include "sdl/Damage.h"
+#include "redraw/Damage.h"
 
 #include <SDL.h>
 

@@ -8,7 +8,7 @@
 // A picture of one colour throughout gets no texture at all: it is drawn as
 // a rectangle of that colour, which costs no memory and less filling.
 
-#include "sdl/Damage.h"
+#include "redraw/Damage.h"
 
 #include <SDL.h>
 

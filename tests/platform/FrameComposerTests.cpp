@@ -86,11 +86,11 @@ protected:
         return std::make_shared<SpriteTexture>(texture, width, height, Box{0, 0, width, height});
     }
 
-    void Draw(const TexturePtr& picture, int x, int y, SDL_BlendMode blend, Uint8 alpha = 255)
+    void Draw(const TexturePtr& picture, int x, int y, BlendMode blend, Uint8 alpha = 255)
     {
-        const SDL_Rect source{0, 0, picture->TextureWidth(), picture->TextureHeight()};
-        Composer.Record(DrawCommand{picture, source, SDL_Rect{x, y, source.w, source.h}, blend, alpha,
-                                    SDL_ScaleModeNearest});
+        const Rect source{0, 0, picture->TextureWidth(), picture->TextureHeight()};
+        Composer.Record(MakeDraw(picture, source, Rect{x, y, source.Width, source.Height}, blend, alpha,
+                                 ScaleMode::Nearest));
     }
 
     // The back buffer as the composer left it.
@@ -135,15 +135,15 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
         bool Panel; // a spot over the veil at (40, 4)
     };
     const auto draw = [&](const Step& step) {
-        Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
-        Draw(Spot, 10, 10 + step.Snow, SDL_BLENDMODE_BLEND);
+        Draw(Background, 0, 0, BlendMode::Copy);
+        Draw(Spot, 10, 10 + step.Snow, BlendMode::Over);
         if (step.Busy)
             for (int x = 0; x < Width; ++x)
-                Draw(Spot, x, 30, SDL_BLENDMODE_BLEND);
+                Draw(Spot, x, 30, BlendMode::Over);
         if (step.Dim > 0)
-            Draw(Dimming, 0, 0, SDL_BLENDMODE_BLEND, static_cast<Uint8>(step.Dim));
+            Draw(Dimming, 0, 0, BlendMode::Over, static_cast<Uint8>(step.Dim));
         if (step.Panel)
-            Draw(Spot, 40, 4, SDL_BLENDMODE_NONE);
+            Draw(Spot, 40, 4, BlendMode::Copy);
     };
     const auto expected = [](const Step& step) {
         return [step](int x, int y) {
@@ -199,14 +199,14 @@ TEST_F(FrameComposerTest, TheVeilComesBackRightAfterManyFramesOfSnow)
     constexpr int Flakes = 16;
     const auto flakeY = [](int flake, int frame) { return 14 + (flake + frame) % 12; };
     const auto draw = [&](int frame, bool veil) {
-        Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
+        Draw(Background, 0, 0, BlendMode::Copy);
         for (int flake = 0; flake < Flakes; ++flake)
-            Draw(Spot, 4 * flake, flakeY(flake, frame), SDL_BLENDMODE_BLEND);
+            Draw(Spot, 4 * flake, flakeY(flake, frame), BlendMode::Over);
         for (int x = 0; x < Width; ++x)
-            Draw(Spot, x, 40, SDL_BLENDMODE_BLEND);
+            Draw(Spot, x, 40, BlendMode::Over);
         if (veil) {
-            Draw(Dimming, 0, 0, SDL_BLENDMODE_BLEND, 128);
-            Draw(Spot, 40, 4, SDL_BLENDMODE_NONE);
+            Draw(Dimming, 0, 0, BlendMode::Over, 128);
+            Draw(Spot, 40, 4, BlendMode::Copy);
         }
         Composer.Show();
     };
@@ -238,11 +238,11 @@ TEST_F(FrameComposerTest, DrawsComingOrGoingMidListRedrawOnlyTheirOwnPlaces)
     constexpr int CardY = 10;
     constexpr Uint8 CardAlpha = 128;
     const auto frame = [&](std::initializer_list<int> cards) {
-        Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
+        Draw(Background, 0, 0, BlendMode::Copy);
         for (int x = 0; x < Width; ++x)
-            Draw(Spot, x, 40, SDL_BLENDMODE_BLEND);
+            Draw(Spot, x, 40, BlendMode::Over);
         for (const int card : cards)
-            Draw(Spot, 8 * card, CardY, SDL_BLENDMODE_BLEND, CardAlpha);
+            Draw(Spot, 8 * card, CardY, BlendMode::Over, CardAlpha);
         Composer.Show();
     };
     // Cards are half see-through, so the ground under each one shows too.
@@ -280,12 +280,12 @@ TEST_F(FrameComposerTest, BeforeAnyDrawTheScreenIsBlack)
 // frame, not the older picture still kept for the frames to come.
 TEST_F(FrameComposerTest, AGrabAfterAStraightFrameReadsThatFrame)
 {
-    Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
+    Draw(Background, 0, 0, BlendMode::Copy);
     for (int x = 0; x < Width; ++x)
-        Draw(Spot, x, 30, SDL_BLENDMODE_BLEND);
+        Draw(Spot, x, 30, BlendMode::Over);
     Composer.Show();
-    Draw(Background, 0, 0, SDL_BLENDMODE_NONE);
-    Draw(Spot, 10, 10, SDL_BLENDMODE_BLEND);
+    Draw(Background, 0, 0, BlendMode::Copy);
+    Draw(Spot, 10, 10, BlendMode::Over);
     Composer.Show();
 
     ASSERT_TRUE(Composer.Compose());
