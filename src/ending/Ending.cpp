@@ -7,6 +7,7 @@
 #include "config/Log.h"
 #include "i18n/Catalogue.h"
 #include "platform/Platform.h"
+#include "state/DisplayKind.h"
 #include "state/GameState.h"
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ void AssetFailure(GameState& g, const std::string& name)
     g.P.on_display_lost(nullptr);
     LogOutcome(g, "Load asset (" + name + "):", false);
     g.P.screen_close();
-    if (g.GameScreen == 1 || g.GameScreen == 2) {
+    if (HasWindow(g.GameScreen)) {
         g.P.window_close();
     }
     FatalError(g, TextOf(g, "tErrorASSET"));

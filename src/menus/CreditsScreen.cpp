@@ -18,15 +18,12 @@ void DrawCreditsOverlay(GameState& g)
     DrawPanel(g);
     DrawTitle(g, SpriteCredits);
     g.P.sprite_draw(SpriteCreditsBody, o.Mx + SettingsBodyX, o.My + SettingsBodyY);
-    DrawCentred(g, SpriteOk, o.My + 540);
+    DrawCentred(g, SpriteOk, o.My + DialogButtonsY);
 }
 
-void CreditsClick(GameState& g, std::int64_t x, std::int64_t y)
+std::vector<SceneItem> CreditsItems(GameState& g)
 {
-    if (ButtonHit(g.Buttons[5], x, y, 40)) {
-        FullScreenPause(g);
-        g.Scene = SceneMenu;
-    }
+    return {TextItem(g, EntryCreditsOk, ButtonImage.Height, BackToMenu, 0, 0)};
 }
 
 } // namespace glimmer

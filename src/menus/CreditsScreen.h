@@ -5,13 +5,15 @@
 #pragma once
 // Who made the game, with one OK back to the menu.
 
-#include <cstdint>
+#include "menus/SceneItems.h"
+
+#include <vector>
 
 namespace glimmer {
 
 struct GameState;
 
 void DrawCreditsOverlay(GameState& g);
-void CreditsClick(GameState& g, std::int64_t x, std::int64_t y);
+std::vector<SceneItem> CreditsItems(GameState& g);
 
 } // namespace glimmer

@@ -9,18 +9,78 @@
 #include "menus/Settings.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
+#include "presentation/TextSprites.h"
 #include "state/GameState.h"
 
 namespace glimmer {
 
 namespace {
 
-constexpr std::int64_t EntryHeight = 80;
-
-void DrawEntry(GameState& g, int entry)
+void DrawEntry(GameState& g, ButtonEntry entry)
 {
-    const Button& b = g.Buttons[static_cast<std::size_t>(entry)];
+    const Button& b = g.Buttons[entry];
     g.P.sprite_draw(static_cast<int>(b.Sprite), b.X, b.Y);
+}
+
+AfterClick Start(GameState& g)
+{
+    FullScreenPause(g);
+    if (g.GameStarted != 0) {
+        g.Scene = SceneStartQuestion;
+    } else {
+        DealNewGame(g);
+    }
+    return AfterClick::Stop;
+}
+
+AfterClick Continue(GameState& g)
+{
+    FullScreenPause(g);
+    if (g.GameStarted == 1) {
+        g.Scene = SceneBoard;
+    }
+    return AfterClick::Stop;
+}
+
+AfterClick Settings(GameState& g)
+{
+    FullScreenPause(g);
+    OpenSettings(g);
+    return AfterClick::Stop;
+}
+
+AfterClick Credits(GameState& g)
+{
+    FullScreenPause(g);
+    g.Scene = SceneCredits;
+    return AfterClick::Stop;
+}
+
+AfterClick Quit(GameState& g)
+{
+    FullScreenPause(g);
+    g.Scene = SceneQuitQuestion;
+    return AfterClick::Stop;
+}
+
+struct MenuEntry {
+    ButtonEntry Entry;
+    ClickAction Act;
+};
+
+// Top to bottom; an entry's item is its place in this list.
+constexpr MenuEntry Entries[] = {
+    {EntryStart, Start}, {EntryContinue, Continue}, {EntrySettings, Settings},
+    {EntryCredits, Credits}, {EntryQuit, Quit},
+};
+
+constexpr std::int64_t ItemOf(ButtonEntry entry)
+{
+    std::int64_t item = 0;
+    while (Entries[item].Entry != entry) {
+        ++item;
+    }
+    return item;
 }
 
 } // namespace
@@ -28,50 +88,27 @@ void DrawEntry(GameState& g, int entry)
 void DrawMenuOverlay(GameState& g)
 {
     DrawPanel(g);
-    DrawEntry(g, 0);
-    DrawCentred(g, g.GameStarted != 0 ? SpriteContinue : SpriteContinueGrey, PanelCorner(g).My + 230);
-    DrawEntry(g, 2);
-    DrawEntry(g, 3);
-    DrawEntry(g, 4);
+    DrawEntry(g, EntryStart);
+    DrawCentred(g, g.GameStarted != 0 ? SpriteContinue : SpriteContinueGrey,
+                PanelCorner(g).My + MenuEntryY[EntryContinue]);
+    DrawEntry(g, EntrySettings);
+    DrawEntry(g, EntryCredits);
+    DrawEntry(g, EntryQuit);
 }
 
-void MenuClick(GameState& g, std::int64_t x, std::int64_t y)
+std::vector<SceneItem> MenuItems(GameState& g)
 {
-    const Button* hit = nullptr;
-    for (int entry = 0; entry <= 4 && hit == nullptr; ++entry) {
-        if (ButtonHit(g.Buttons[static_cast<std::size_t>(entry)], x, y, EntryHeight)) {
-            hit = &g.Buttons[static_cast<std::size_t>(entry)];
-        }
+    std::vector<SceneItem> items;
+    for (const MenuEntry& e : Entries) {
+        const auto row = static_cast<std::int64_t>(items.size());
+        items.push_back(TextItem(g, e.Entry, MenuEntryImage.Height, e.Act, 0, row));
     }
-    if (hit == nullptr) {
-        return;
-    }
-    FullScreenPause(g);
-    switch (hit->Sprite) {
-    case SpriteStart:
-        if (g.GameStarted != 0) {
-            g.Scene = SceneStartQuestion;
-        } else {
-            DealNewGame(g);
-        }
-        break;
-    case SpriteContinue:
-        if (g.GameStarted == 1) {
-            g.Scene = SceneBoard;
-        }
-        break;
-    case SpriteSettings:
-        OpenSettings(g);
-        break;
-    case SpriteCredits:
-        g.Scene = SceneCredits;
-        break;
-    case SpriteQuit:
-        g.Scene = SceneQuitQuestion;
-        break;
-    default:
-        break;
-    }
+    return items;
+}
+
+std::int64_t MenuStartItem(const GameState& g)
+{
+    return ItemOf(g.GameStarted != 0 ? EntryContinue : EntryStart);
 }
 
 } // namespace glimmer

@@ -5,13 +5,19 @@
 #pragma once
 // The hub: start, continue, settings, credits, quit.
 
+#include "menus/SceneItems.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace glimmer {
 
 struct GameState;
 
 void DrawMenuOverlay(GameState& g);
-void MenuClick(GameState& g, std::int64_t x, std::int64_t y);
+// The entries, top to bottom.
+std::vector<SceneItem> MenuItems(GameState& g);
+// CONTINUE while a game is on, else START.
+std::int64_t MenuStartItem(const GameState& g);
 
 } // namespace glimmer

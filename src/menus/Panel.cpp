@@ -6,14 +6,11 @@
 
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
+#include "presentation/TextSprites.h"
+#include "state/DisplayKind.h"
 #include "state/GameState.h"
 
 namespace glimmer {
-
-PanelOrigin PanelCorner(GameState& g)
-{
-    return {(g.ScreenWidth - g.P.sprite_width(SpriteMenu)) / 2, (g.ScreenHeight - g.P.sprite_height(SpriteMenu)) / 2};
-}
 
 void DrawPanel(GameState& g)
 {
@@ -37,9 +34,16 @@ void DrawTitle(GameState& g, int titleSprite)
 
 void FullScreenPause(GameState& g)
 {
-    if (g.GameScreen == 0) {
-        g.P.sleep_ms(100);
+    if (g.GameScreen == DisplayFullScreen) {
+        g.P.sleep_ms(ClickPauseMs);
     }
+}
+
+AfterClick BackToMenu(GameState& g)
+{
+    FullScreenPause(g);
+    g.Scene = SceneMenu;
+    return AfterClick::Stop;
 }
 
 } // namespace glimmer

@@ -5,26 +5,24 @@
 #pragma once
 // What every menu and dialog shares: the panel over the dimmed board.
 
+#include "menus/SceneItems.h"
+
 #include <cstdint>
 
 namespace glimmer {
 
 struct GameState;
 
-struct PanelOrigin {
-    std::int64_t Mx;
-    std::int64_t My;
-};
-
-// The panel's top-left corner, centred on the screen.
-PanelOrigin PanelCorner(GameState& g);
 // Dimming at 128, the panel's shadow at 128, the panel.
 void DrawPanel(GameState& g);
 // A title sprite centred at my + 140 and the gradient bar under it.
 void DrawTitle(GameState& g, int titleSprite);
 // Draws a sprite centred horizontally at y.
 void DrawCentred(GameState& g, int sprite, std::int64_t y);
-// The 100 ms pause that keeps a held button from acting every pass in full screen.
+// The pause after a click that keeps a held button from acting every pass in full screen.
+constexpr int ClickPauseMs = 100;
 void FullScreenPause(GameState& g);
+// The pause, then the menu: NO, the credits' OK and a click on the finish picture.
+AfterClick BackToMenu(GameState& g);
 
 } // namespace glimmer

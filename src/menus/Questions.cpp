@@ -8,22 +8,36 @@
 #include "menus/Panel.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
+#include "presentation/TextSprites.h"
 #include "state/GameState.h"
 
 namespace glimmer {
 
 namespace {
 
-constexpr std::int64_t ButtonHeight = 40;
+// The question's text, between the title and the answers.
+constexpr std::int64_t QuestionY = 220;
+// YES and NO side by side, in this order.
+constexpr std::int64_t YesItem = 0;
+constexpr std::int64_t NoItem = 1;
 
-const Button& Yes(const GameState& g)
+AfterClick DealAnew(GameState& g)
 {
-    return g.Buttons[6];
+    DealNewGame(g);
+    FullScreenPause(g);
+    return AfterClick::Stop;
 }
 
-const Button& No(const GameState& g)
+AfterClick QuitGame(GameState& g)
 {
-    return g.Buttons[7];
+    g.QuitRequested = 1;
+    return AfterClick::Stop;
+}
+
+std::vector<SceneItem> Answers(GameState& g, ClickAction yes)
+{
+    return {TextItem(g, EntryYes, ButtonImage.Height, yes, YesItem, 0),
+            TextItem(g, EntryNo, ButtonImage.Height, BackToMenu, NoItem, 0)};
 }
 
 } // namespace
@@ -31,26 +45,28 @@ const Button& No(const GameState& g)
 void DrawQuestionOverlay(GameState& g)
 {
     const bool start = g.Scene == SceneStartQuestion;
+    const Button& yes = g.Buttons[EntryYes];
+    const Button& no = g.Buttons[EntryNo];
     DrawPanel(g);
     DrawTitle(g, start ? SpriteStart : SpriteQuit);
-    DrawCentred(g, start ? SpriteStartQuestion : SpriteQuitQuestion, PanelCorner(g).My + 220);
-    g.P.sprite_draw(SpriteYes, Yes(g).X, Yes(g).Y);
-    g.P.sprite_draw(SpriteNo, No(g).X, No(g).Y);
+    DrawCentred(g, start ? SpriteStartQuestion : SpriteQuitQuestion, PanelCorner(g).My + QuestionY);
+    g.P.sprite_draw(SpriteYes, yes.X, yes.Y);
+    g.P.sprite_draw(SpriteNo, no.X, no.Y);
 }
 
-void QuestionClick(GameState& g, std::int64_t x, std::int64_t y)
+std::vector<SceneItem> StartQuestionItems(GameState& g)
 {
-    if (ButtonHit(Yes(g), x, y, ButtonHeight)) {
-        if (g.Scene == SceneStartQuestion) {
-            DealNewGame(g);
-            FullScreenPause(g);
-        } else {
-            g.QuitRequested = 1;
-        }
-    } else if (ButtonHit(No(g), x, y, ButtonHeight)) {
-        FullScreenPause(g);
-        g.Scene = SceneMenu;
-    }
+    return Answers(g, DealAnew);
+}
+
+std::vector<SceneItem> QuitQuestionItems(GameState& g)
+{
+    return Answers(g, QuitGame);
+}
+
+std::int64_t QuestionStartItem(const GameState&)
+{
+    return NoItem;
 }
 
 } // namespace glimmer

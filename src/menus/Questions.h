@@ -5,13 +5,21 @@
 #pragma once
 // The two yes-or-no questions: before dealing anew, and before quitting.
 
+#include "menus/SceneItems.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace glimmer {
 
 struct GameState;
 
 void DrawQuestionOverlay(GameState& g);
-void QuestionClick(GameState& g, std::int64_t x, std::int64_t y);
+// YES deals anew, NO goes back to the menu.
+std::vector<SceneItem> StartQuestionItems(GameState& g);
+// YES quits, NO goes back to the menu.
+std::vector<SceneItem> QuitQuestionItems(GameState& g);
+// Both questions start on NO.
+std::int64_t QuestionStartItem(const GameState& g);
 
 } // namespace glimmer

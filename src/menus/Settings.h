@@ -4,9 +4,13 @@
 
 #pragma once
 // The settings screen: language, music, display kind and window size, chosen
-// on pending copies; OK applies them, CANCEL and Escape drop them.
+// on pending copies; OK applies them, CANCEL and Escape drop them. The rows
+// themselves are in menus/SettingsRows.
+
+#include "menus/SceneItems.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace glimmer {
 
@@ -14,6 +18,8 @@ struct GameState;
 
 void OpenSettings(GameState& g);
 void DrawSettingsOverlay(GameState& g);
+// The rows top to bottom, then OK and CANCEL side by side.
+std::vector<SceneItem> SettingsItems(GameState& g);
 void SettingsClick(GameState& g, std::int64_t x, std::int64_t y);
 
 } // namespace glimmer

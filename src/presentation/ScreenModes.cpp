@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "presentation/AssetLoading.h"
 #include "presentation/TextSprites.h"
+#include "state/DisplayKind.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -49,11 +50,11 @@ std::string SizeText(const ScreenSize& size)
 const char* KindWord(std::int64_t kind)
 {
     switch (kind) {
-    case 0:
+    case DisplayFullScreen:
         return "Fullscreen";
-    case 1:
+    case DisplayWindowed:
         return "Windowed";
-    case 2:
+    case DisplayBorderless:
         return "Borderless";
     default:
         return nullptr;
@@ -102,7 +103,7 @@ void ChooseScreenSize(GameState& g, bool logDesktop)
         LogField(g, "ScreenWidth:", g.ScreenWidth);
         LogField(g, "ScreenHeight:", g.ScreenHeight);
     }
-    if (g.GameScreen == 1) {
+    if (g.GameScreen == DisplayWindowed) {
         // A size the preferences spoil (no two positive numbers) gets the default window.
         if (!ParseWindowSize(g.ScreenMode, g.ScreenWidth, g.ScreenHeight)) {
             ParseWindowSize(DefaultWindowSize, g.ScreenWidth, g.ScreenHeight);
@@ -117,10 +118,10 @@ void OpenGameScreen(GameState& g)
     if (kind == nullptr) {
         return;
     }
-    if (g.GameScreen == 0) {
+    if (g.GameScreen == DisplayFullScreen) {
         g.ScreenOpen = g.P.screen_open_full(g.ScreenWidth, g.ScreenHeight, WindowTitle);
     } else {
-        const WindowStyle style = g.GameScreen == 1 ? WindowStyle::Framed : WindowStyle::Borderless;
+        const WindowStyle style = g.GameScreen == DisplayWindowed ? WindowStyle::Framed : WindowStyle::Borderless;
         g.ScreenOpen = g.P.window_open(g.ScreenWidth, g.ScreenHeight, WindowTitle, style) &&
                        g.P.screen_open_in_window(g.ScreenWidth, g.ScreenHeight);
     }
@@ -133,7 +134,7 @@ void OpenGameScreen(GameState& g)
 
 void ShowGameWindow(GameState& g)
 {
-    if (g.GameScreen == 1 || g.GameScreen == 2) {
+    if (HasWindow(g.GameScreen)) {
         g.P.window_show();
         g.P.window_present();
     }
@@ -142,7 +143,7 @@ void ShowGameWindow(GameState& g)
 void ReopenScreen(GameState& g, std::int64_t kind, const std::string& size)
 {
     g.P.screen_close();
-    if (g.GameScreen == 1 || g.GameScreen == 2) {
+    if (HasWindow(g.GameScreen)) {
         g.P.window_close();
     }
     g.GameScreen = kind;

@@ -26,17 +26,6 @@ constexpr Colour GreyTextColour = MakeColour(190, 190, 190);
 // Warm gold: the credits' headings stand apart from the white lines they head.
 constexpr Colour CreditsHeadingColour = MakeColour(255, 214, 110);
 
-struct Frame {
-    std::int64_t W, H, Mx, My;
-};
-
-Frame LayoutFrame(GameState& g)
-{
-    const std::int64_t w = g.ScreenWidth;
-    const std::int64_t h = g.ScreenHeight;
-    return {w, h, (w - g.P.sprite_width(SpriteMenu)) / 2, (h - g.P.sprite_height(SpriteMenu)) / 2};
-}
-
 std::int64_t MeasuredWidth(Platform& p, const std::string& text)
 {
     return std::llround(p.text_width(text));
@@ -104,15 +93,15 @@ void ParagraphSprite(GameState& g, int n, const std::string& text)
     ImageToSprite(p, n, image, QuestionImage.Width, QuestionImage.Height);
 }
 
-void SetButton(GameState& g, int entry, int sprite, std::int64_t x, std::int64_t y, std::int64_t width)
+void SetButton(GameState& g, ButtonEntry entry, int sprite, std::int64_t x, std::int64_t y, std::int64_t width)
 {
-    g.Buttons[static_cast<std::size_t>(entry)] = {sprite, x, y, width};
+    g.Buttons[entry] = {sprite, x, y, width};
 }
 
 // A line sprite with its button entry; x is computed from the clipped width.
 template <typename PlaceX>
-std::int64_t ButtonLine(GameState& g, int entry, int n, const char* key, int font, TextImage size, std::int64_t y,
-                        PlaceX placeX)
+std::int64_t ButtonLine(GameState& g, ButtonEntry entry, int n, const char* key, int font, TextImage size,
+                        std::int64_t y, PlaceX placeX)
 {
     const std::int64_t w = LineSprite(g, n, TextOf(g, key), font, TextColour, size);
     if (w >= 0) {
@@ -147,15 +136,11 @@ void SettingsBody(GameState& g)
     if (image == 0) {
         return;
     }
-    p.text_move_to(0, 10);
-    p.text_draw(TextOf(g, "tMenuLANGUAGE"));
-    p.text_move_to(0, 50);
-    p.text_draw(TextOf(g, "tMenuMUSIC"));
-    // The display rows, each label on its row's line like the two above.
-    p.text_move_to(0, static_cast<double>(DisplayRowY - SettingsBodyY));
-    p.text_draw(TextOf(g, "tMenuDISPLAY", "Display"));
-    p.text_move_to(0, static_cast<double>(SizeRowY - SettingsBodyY));
-    p.text_draw(TextOf(g, "tMenuWINDOWSIZE", "Window size"));
+    for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
+        const SettingsRowLook& look = SettingsRows[row];
+        p.text_move_to(0, static_cast<double>(RowY(row) - SettingsBodyY));
+        p.text_draw(TextOf(g, look.Label, look.EnglishLabel));
+    }
     p.text_end();
     if (!p.sprite_create(SpriteSettingsBody, BodyImage.Width, BodyImage.Height, false)) {
         p.image_free(image);
@@ -163,11 +148,12 @@ void SettingsBody(GameState& g)
     }
     if (p.sprite_begin_drawing(SpriteSettingsBody)) {
         p.draw_image(image, 0, 0);
-        // The language arrows, and the same arrows for the display rows below.
-        for (const std::int64_t rowY : {LanguageRowY, DisplayRowY, SizeRowY}) {
-            const std::int64_t y = rowY - SettingsBodyY + 5;
-            p.draw_image(ImageLeft, BodyArrowX, y);
-            p.draw_image(ImageRight, RightArrowX + 5 - SettingsBodyX, y);
+        for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
+            if (SettingsRows[row].Control == RowControl::Arrows) {
+                const std::int64_t y = RowY(row) - SettingsBodyY + ControlInset;
+                p.draw_image(ImageLeft, BodyArrowX, y);
+                p.draw_image(ImageRight, RightArrowX + ControlInset - SettingsBodyX, y);
+            }
         }
         p.drawing_end();
     }
@@ -247,41 +233,63 @@ void ClipStrip(GameState& g, int strip, std::int64_t row)
     g.P.sprite_clip(strip, 0, StripRowHeight * row, StripWidth, StripRowHeight);
 }
 
+PanelOrigin PanelCorner(GameState& g)
+{
+    return {(g.ScreenWidth - g.P.sprite_width(SpriteMenu)) / 2, (g.ScreenHeight - g.P.sprite_height(SpriteMenu)) / 2};
+}
+
+std::int64_t SettingsOkX(GameState& g)
+{
+    return PanelCorner(g).Mx + DialogButtonInset;
+}
+
+std::int64_t SettingsCancelX(GameState& g, std::int64_t width)
+{
+    return PanelCorner(g).Mx + g.P.sprite_width(SpriteMenu) - width - DialogButtonInset;
+}
+
 void RenderLabelSprites(GameState& g)
 {
-    const Frame f = LayoutFrame(g);
-    const auto centred = [&f](std::int64_t w) { return (f.W - w) / 2; };
-    ButtonLine(g, 0, SpriteStart, "tMenuSTART", 0, MenuEntryImage, f.My + 150, centred);
-    ButtonLine(g, 1, SpriteContinue, "tMenuCONTINUE", 0, MenuEntryImage, f.My + 230, centred);
+    const PanelOrigin o = PanelCorner(g);
+    const auto centred = [&g](std::int64_t w) { return (g.ScreenWidth - w) / 2; };
+    const auto menuEntry = [&](ButtonEntry entry, int n, const char* key) {
+        ButtonLine(g, entry, n, key, 0, MenuEntryImage, o.My + MenuEntryY[entry], centred);
+    };
+    menuEntry(EntryStart, SpriteStart, "tMenuSTART");
+    menuEntry(EntryContinue, SpriteContinue, "tMenuCONTINUE");
     LineSprite(g, SpriteContinueGrey, TextOf(g, "tMenuCONTINUE"), 0, GreyTextColour, MenuEntryImage);
-    ButtonLine(g, 2, SpriteSettings, "tMenuSETTINGS", 0, MenuEntryImage, f.My + 310, centred);
-    ButtonLine(g, 3, SpriteCredits, "tMenuCREDITS", 0, MenuEntryImage, f.My + 390, centred);
-    ButtonLine(g, 4, SpriteQuit, "tMenuQUIT", 0, MenuEntryImage, f.My + 480, centred);
+    menuEntry(EntrySettings, SpriteSettings, "tMenuSETTINGS");
+    menuEntry(EntryCredits, SpriteCredits, "tMenuCREDITS");
+    menuEntry(EntryQuit, SpriteQuit, "tMenuQUIT");
     ParagraphSprite(g, SpriteQuitQuestion, TextOf(g, "tQuestionsQUIT"));
     ParagraphSprite(g, SpriteStartQuestion, TextOf(g, "tQuestionsSTART"));
-    const std::int64_t okWidth = ButtonLine(g, 5, SpriteOk, "tMenuOK", 3, ButtonImage, f.My + 540, centred);
+    const std::int64_t okWidth =
+        ButtonLine(g, EntryCreditsOk, SpriteOk, "tMenuOK", 3, ButtonImage, o.My + DialogButtonsY, centred);
     // YES and NO sit 20 pixels inside the edges of the quit question, for both questions.
     const std::int64_t questionWidth = g.P.sprite_width(SpriteQuitQuestion);
-    const std::int64_t questionX = (f.W - questionWidth) / 2;
-    ButtonLine(g, 6, SpriteYes, "tMenuYES", 3, ButtonImage, f.My + 300,
+    const std::int64_t questionX = (g.ScreenWidth - questionWidth) / 2;
+    ButtonLine(g, EntryYes, SpriteYes, "tMenuYES", 3, ButtonImage, o.My + AnswersY,
                [questionX](std::int64_t) { return questionX + 20; });
-    ButtonLine(g, 7, SpriteNo, "tMenuNO", 3, ButtonImage, f.My + 300,
+    ButtonLine(g, EntryNo, SpriteNo, "tMenuNO", 3, ButtonImage, o.My + AnswersY,
                [questionX, questionWidth](std::int64_t w) { return questionX + questionWidth - w - 20; });
-    SetButton(g, 8, ImageLeft, f.Mx + LeftArrowX, f.My + LanguageRowY, 20);
-    SetButton(g, 9, ImageRight, f.Mx + RightArrowX, f.My + LanguageRowY, 20);
-    SetButton(g, 10, SpriteBox, f.Mx + LeftArrowX, f.My + MusicRowY, 20);
-    SetButton(g, 11, ImageLeft, f.Mx + LeftArrowX, f.My + DisplayRowY, 20);
-    SetButton(g, 12, ImageRight, f.Mx + RightArrowX, f.My + DisplayRowY, 20);
-    SetButton(g, 13, ImageLeft, f.Mx + LeftArrowX, f.My + SizeRowY, 20);
-    SetButton(g, 14, ImageRight, f.Mx + RightArrowX, f.My + SizeRowY, 20);
+    for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
+        const SettingsRowLook& look = SettingsRows[row];
+        const std::int64_t y = o.My + RowY(row);
+        if (look.Control == RowControl::Box) {
+            SetButton(g, look.First, SpriteBox, o.Mx + LeftArrowX, y, ControlSize);
+        } else {
+            SetButton(g, look.First, ImageLeft, o.Mx + LeftArrowX, y, ControlSize);
+            SetButton(g, look.Second, ImageRight, o.Mx + RightArrowX, y, ControlSize);
+        }
+    }
     CreditsBody(g);
     SettingsBody(g);
     DisplayKindStrip(g);
     if (okWidth >= 0) {
-        SetButton(g, 15, SpriteOk, f.Mx + 100, f.My + 540, okWidth);
+        SetButton(g, EntrySettingsOk, SpriteOk, SettingsOkX(g), o.My + DialogButtonsY, okWidth);
     }
-    ButtonLine(g, 16, SpriteCancel, "tMenuCANCEL", 3, ButtonImage, f.My + 540,
-               [&f, &g](std::int64_t w) { return f.Mx + g.P.sprite_width(SpriteMenu) - w - 100; });
+    ButtonLine(g, EntrySettingsCancel, SpriteCancel, "tMenuCANCEL", 3, ButtonImage, o.My + DialogButtonsY,
+               [&g](std::int64_t w) { return SettingsCancelX(g, w); });
 }
 
 void ApplyLanguageChange(GameState& g, const std::string& code)

@@ -5,7 +5,10 @@
 #pragma once
 // Every text drawn ahead of time into a sprite, and the button table.
 
+#include "state/ButtonEntries.h"
+
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace glimmer {
@@ -23,18 +26,72 @@ void RenderLanguageStrip(GameState& g);
 // Shows row r of a strip sprite.
 void ClipStrip(GameState& g, int strip, std::int64_t row);
 
+// The panel every menu and dialog stands on.
+struct PanelOrigin {
+    std::int64_t Mx;
+    std::int64_t My;
+};
+// The panel's top-left corner, centred on the screen.
+PanelOrigin PanelCorner(GameState& g);
+
+// Where the entries stand, as offsets from the panel's corner.
+// The main menu's entries, top to bottom, from EntryStart on.
+constexpr std::int64_t MenuEntryY[] = {150, 230, 310, 390, 480};
+// YES and NO of both questions.
+constexpr std::int64_t AnswersY = 300;
+// The OK of the credits, and OK and CANCEL of the settings.
+constexpr std::int64_t DialogButtonsY = 540;
+// The settings' OK and CANCEL stand this far inside the panel's left and right edges.
+constexpr std::int64_t DialogButtonInset = 100;
+std::int64_t SettingsOkX(GameState& g);
+std::int64_t SettingsCancelX(GameState& g, std::int64_t width);
+
+// The settings rows, top to bottom, RowPitch apart. A new row goes here, into
+// SettingsRows below and into the rows of menus/SettingsRows.cpp.
+enum SettingsRow : std::int64_t {
+    RowLanguage,
+    RowMusic,
+    RowDisplayKind,
+    RowWindowSize,
+    SettingsRowCount,
+};
+// A row chooses with a left and a right arrow, or ticks a box.
+enum class RowControl { Arrows, Box };
+struct SettingsRowLook {
+    // The label's catalogue key, and the English label for language files older than the key ("": none).
+    const char* Label;
+    const char* EnglishLabel;
+    RowControl Control;
+    // The left arrow's entry, or the box's.
+    ButtonEntry First;
+    // The right arrow's entry; a box has none (EntryCount).
+    ButtonEntry Second;
+};
+constexpr SettingsRowLook SettingsRows[] = {
+    {"tMenuLANGUAGE", "", RowControl::Arrows, EntryPreviousLanguage, EntryNextLanguage},
+    {"tMenuMUSIC", "", RowControl::Box, EntryMusicBox, EntryCount},
+    {"tMenuDISPLAY", "Display", RowControl::Arrows, EntryPreviousKind, EntryNextKind},
+    {"tMenuWINDOWSIZE", "Window size", RowControl::Arrows, EntryPreviousSize, EntryNextSize},
+};
+static_assert(std::size(SettingsRows) == SettingsRowCount, "one look for each row");
+
 // Where the settings rows lie, as offsets from the panel's corner.
 constexpr std::int64_t SettingsBodyX = 74;
 constexpr std::int64_t SettingsBodyY = 220;
-constexpr std::int64_t LanguageRowY = 230;
-constexpr std::int64_t MusicRowY = 270;
-constexpr std::int64_t DisplayRowY = 310;
-constexpr std::int64_t SizeRowY = 350;
+constexpr std::int64_t FirstRowY = 230;
+constexpr std::int64_t RowPitch = 40;
+constexpr std::int64_t RowY(std::int64_t row)
+{
+    return FirstRowY + RowPitch * row;
+}
 constexpr std::int64_t LeftArrowX = 269;
 constexpr std::int64_t RightArrowX = 569;
 constexpr std::int64_t StripX = 294;
+// An arrow's or a box's entry is this wide and high; its picture stands ControlInset inside it.
+constexpr std::int64_t ControlSize = 20;
+constexpr std::int64_t ControlInset = 5;
 // Where the left arrows stand inside the settings body, right of the labels.
-constexpr std::int64_t BodyArrowX = LeftArrowX + 5 - SettingsBodyX;
+constexpr std::int64_t BodyArrowX = LeftArrowX + ControlInset - SettingsBodyX;
 
 // The image a text sprite is drawn on, in pixels; a line wider than its image
 // is cut at the image's right edge.

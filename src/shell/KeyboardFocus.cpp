@@ -4,11 +4,12 @@
 
 #include "shell/KeyboardFocus.h"
 
-#include "menus/Panel.h"
+#include "menus/SceneItems.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
-#include "presentation/TextSprites.h"
+#include "shell/SceneTable.h"
 #include "shell/Scenes.h"
+#include "state/DisplayKind.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -19,26 +20,6 @@ namespace glimmer {
 
 namespace {
 
-struct Area {
-    std::int64_t X = 0;
-    std::int64_t Y = 0;
-    std::int64_t Width = 0;
-    std::int64_t Height = 0;
-};
-
-// One thing the focus can stand on. Return clicks the middle of Hit (nothing
-// when it is empty); the ring goes round Ring; Column and Row place it for the
-// arrow keys; a settings row with arrows has their entries, which Left and
-// Right click.
-struct FocusItem {
-    Area Hit;
-    Area Ring;
-    std::int64_t Column = 0;
-    std::int64_t Row = 0;
-    int LeftEntry = -1;
-    int RightEntry = -1;
-};
-
 // The ring: a light band between two dark lines, just outside the item: the top
 // row of cards lies only 5 pixels below the edge of the screen.
 constexpr std::int64_t RingWidth = 5;
@@ -46,99 +27,17 @@ constexpr Colour RingEdge = MakeColour(16, 24, 56);
 constexpr Colour RingGlow = MakeColour(255, 214, 90);
 // A soft glow fades out around the ring, one pixel a step; it stays within the 10 pixels between cards.
 constexpr std::int64_t HaloSteps[] = {120, 70, 30};
-constexpr std::int64_t TextRoom = 6;
 
-Area EntryArea(const GameState& g, int entry, std::int64_t height)
+std::vector<SceneItem> FocusItems(GameState& g)
 {
-    const Button& b = g.Buttons[static_cast<std::size_t>(entry)];
-    return {b.X, b.Y, b.Width, height};
-}
-
-// A text entry: its sprite is cut to the text's width, so the ring keeps some room beside the letters.
-FocusItem Entry(const GameState& g, int entry, std::int64_t height, std::int64_t column, std::int64_t row)
-{
-    const Area area = EntryArea(g, entry, height);
-    return {area, {area.X - TextRoom, area.Y, area.Width + 2 * TextRoom, area.Height}, column, row};
-}
-
-std::vector<FocusItem> BoardItems(const GameState& g)
-{
-    std::vector<FocusItem> items;
-    for (int row = 0; row < BoardRows; ++row) {
-        for (int column = 0; column < BoardColumns; ++column) {
-            const BoardCell& cell = g.Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-            const Area card{cell.X, cell.Y, g.CardSize, g.CardSize};
-            items.push_back({card, card, column, row});
-        }
-    }
-    return items;
-}
-
-// A settings row with arrows: from the left arrow's area to as far past the right arrow's
-// picture, as high as the strip between them.
-FocusItem ArrowRow(GameState& g, int left, int right, std::int64_t rowY, std::int64_t row)
-{
-    const PanelOrigin o = PanelCorner(g);
-    const std::int64_t end = o.Mx + RightArrowX + 10 + g.P.image_width(ImageRight);
-    return {{}, {o.Mx + LeftArrowX, o.My + rowY, end - o.Mx - LeftArrowX, 30}, 0, row, left, right};
-}
-
-// Language, music, display kind, window size, then OK and CANCEL side by side.
-std::vector<FocusItem> SettingsItems(GameState& g)
-{
-    const PanelOrigin o = PanelCorner(g);
-    const Area box{o.Mx + LeftArrowX + 5, o.My + MusicRowY + 5, g.P.sprite_width(SpriteBox),
-                   g.P.sprite_height(SpriteBox)};
-    return {
-        ArrowRow(g, 8, 9, LanguageRowY, 0),
-        {EntryArea(g, 10, 20), box, 0, 1},
-        ArrowRow(g, 11, 12, DisplayRowY, 2),
-        ArrowRow(g, 13, 14, SizeRowY, 3),
-        Entry(g, 15, 40, 0, 4),
-        Entry(g, 16, 40, 1, 4),
-    };
-}
-
-std::vector<FocusItem> FocusItems(GameState& g)
-{
-    switch (g.Scene) {
-    case SceneBoard:
-        return BoardItems(g);
-    case SceneMenu: {
-        std::vector<FocusItem> items;
-        for (int entry = 0; entry <= 4; ++entry) {
-            items.push_back(Entry(g, entry, 80, 0, entry));
-        }
-        return items;
-    }
-    case SceneStartQuestion:
-    case SceneQuitQuestion:
-        return {Entry(g, 6, 40, 0, 0), Entry(g, 7, 40, 1, 0)};
-    case SceneSettings:
-        return SettingsItems(g);
-    case SceneCredits:
-        return {Entry(g, 5, 40, 0, 0)};
-    case SceneWellDone:
-        // A click anywhere leaves the picture; nothing to ring.
-        return {{{0, 0, g.ScreenWidth, g.ScreenHeight}, {}, 0, 0}};
-    default:
-        return {};
-    }
+    const ItemList items = BehaviourOf(g.Scene).Items;
+    return items == nullptr ? std::vector<SceneItem>{} : items(g);
 }
 
 std::int64_t StartItem(const GameState& g)
 {
-    switch (g.Scene) {
-    case SceneBoard:
-        return g.Focus.BoardCell;
-    case SceneMenu:
-        return g.GameStarted != 0 ? 1 : 0;
-    case SceneStartQuestion:
-    case SceneQuitQuestion:
-        return 1;
-    default:
-        return 0;
-    }
+    const auto start = BehaviourOf(g.Scene).StartItem;
+    return start == nullptr ? 0 : start(g);
 }
 
 // A scene entered since the focus last looked starts on its own first item.
@@ -159,13 +58,14 @@ void ClickMiddle(GameState& g, const Area& area)
 void MoveTo(GameState& g, std::int64_t item)
 {
     g.Focus.Item = item;
-    if (g.Scene == SceneBoard) {
-        g.Focus.BoardCell = item;
+    const auto moved = BehaviourOf(g.Scene).FocusMoved;
+    if (moved != nullptr) {
+        moved(g, item);
     }
 }
 
 // The item of the row nearest to the column, or -1 when the row has none.
-std::int64_t NearestInRow(const std::vector<FocusItem>& items, std::int64_t row, std::int64_t column)
+std::int64_t NearestInRow(const std::vector<SceneItem>& items, std::int64_t row, std::int64_t column)
 {
     std::int64_t best = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -179,7 +79,7 @@ std::int64_t NearestInRow(const std::vector<FocusItem>& items, std::int64_t row,
 }
 
 // The item of the same row one column over, or -1.
-std::int64_t Beside(const std::vector<FocusItem>& items, const FocusItem& from, std::int64_t step)
+std::int64_t Beside(const std::vector<SceneItem>& items, const SceneItem& from, std::int64_t step)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].Row == from.Row && items[i].Column == from.Column + step) {
@@ -189,12 +89,12 @@ std::int64_t Beside(const std::vector<FocusItem>& items, const FocusItem& from, 
     return -1;
 }
 
-void Sideways(GameState& g, const std::vector<FocusItem>& items, std::int64_t step)
+void Sideways(GameState& g, const std::vector<SceneItem>& items, std::int64_t step)
 {
-    const FocusItem& from = items[static_cast<std::size_t>(g.Focus.Item)];
-    const int arrow = step < 0 ? from.LeftEntry : from.RightEntry;
-    if (arrow >= 0) {
-        ClickMiddle(g, EntryArea(g, arrow, 20));
+    const SceneItem& from = items[static_cast<std::size_t>(g.Focus.Item)];
+    const Control& arrow = step < 0 ? from.Left : from.Right;
+    if (arrow.Act != nullptr) {
+        ClickMiddle(g, arrow.Hit);
         return;
     }
     const std::int64_t next = Beside(items, from, step);
@@ -203,9 +103,9 @@ void Sideways(GameState& g, const std::vector<FocusItem>& items, std::int64_t st
     }
 }
 
-void Vertical(GameState& g, const std::vector<FocusItem>& items, std::int64_t step)
+void Vertical(GameState& g, const std::vector<SceneItem>& items, std::int64_t step)
 {
-    const FocusItem& from = items[static_cast<std::size_t>(g.Focus.Item)];
+    const SceneItem& from = items[static_cast<std::size_t>(g.Focus.Item)];
     const std::int64_t next = NearestInRow(items, from.Row + step, from.Column);
     if (next >= 0) {
         MoveTo(g, next);
@@ -220,7 +120,7 @@ struct Pointer {
 // Where the game reads the pointer in this display.
 Pointer PointerNow(GameState& g)
 {
-    if (g.GameScreen == 0) {
+    if (g.GameScreen == DisplayFullScreen) {
         return {g.P.mouse_x(), g.P.mouse_y()};
     }
     return {g.P.window_mouse_x(), g.P.window_mouse_y()};
@@ -248,14 +148,14 @@ void HideWhenPointerMoved(GameState& g)
 void FocusKey(GameState& g, int key)
 {
     FollowScene(g);
-    const std::vector<FocusItem> items = FocusItems(g);
+    const std::vector<SceneItem> items = FocusItems(g);
     if (items.empty()) {
         return;
     }
     const std::int64_t last = static_cast<std::int64_t>(items.size()) - 1;
     g.Focus.Item = std::clamp<std::int64_t>(g.Focus.Item, 0, last);
     if (key == KeyReturn) {
-        const Area& hit = items[static_cast<std::size_t>(g.Focus.Item)].Hit;
+        const Area& hit = items[static_cast<std::size_t>(g.Focus.Item)].Press.Hit;
         if (hit.Width > 0) {
             ClickMiddle(g, hit);
         }
@@ -343,7 +243,7 @@ void DrawFocusRing(GameState& g)
         return;
     }
     FollowScene(g);
-    const std::vector<FocusItem> items = FocusItems(g);
+    const std::vector<SceneItem> items = FocusItems(g);
     if (g.Focus.Item < 0 || g.Focus.Item >= static_cast<std::int64_t>(items.size())) {
         return;
     }

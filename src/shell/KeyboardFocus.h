@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Play without a mouse: the arrow keys move a focus over what the scene offers
-// to click, and Return clicks the focused item where a left click would, through
-// the scene's own click handler. The focus is drawn as a ring from the first
-// arrow key on, until the pointer moves.
+// Play without a mouse: the arrow keys move a focus over the items the scene
+// lists (shell/SceneTable), and Return clicks the focused item where a left
+// click would, through the scene's own click handling. The focus is drawn as a
+// ring from the first arrow key on, until the pointer moves.
 
 namespace glimmer {
 

@@ -14,16 +14,12 @@
 #include "shell/KeyboardFocus.h"
 #include "shell/Scenes.h"
 #include "shell/Shutdown.h"
+#include "state/DisplayKind.h"
 #include "state/GameState.h"
 
 namespace glimmer {
 
 namespace {
-
-bool WindowDisplay(const GameState& g)
-{
-    return g.GameScreen == 1 || g.GameScreen == 2;
-}
 
 void HandleWindowEvent(GameState& g, int event)
 {
@@ -38,7 +34,7 @@ void HandleWindowEvent(GameState& g, int event)
         RightClick(g);
         break;
     case EventMinimized:
-        if (g.GameScreen == 1) {
+        if (g.GameScreen == DisplayWindowed) {
             PauseMusic(g);
         }
         break;
@@ -47,7 +43,7 @@ void HandleWindowEvent(GameState& g, int event)
         ResumeMusic(g);
         break;
     case EventDeactivated:
-        if (g.GameScreen == 2) {
+        if (g.GameScreen == DisplayBorderless) {
             PauseMusic(g);
             if (g.ScreenReopened == 0) {
                 g.P.window_minimize();
@@ -162,7 +158,7 @@ void RunPass(GameState& g)
     if (p.termination_requested()) {
         g.QuitRequested = 1;
     }
-    if (WindowDisplay(g)) {
+    if (HasWindow(g.GameScreen)) {
         HandleWindowEvents(g);
     } else {
         TakeCloseRequest(g);
@@ -175,12 +171,12 @@ void RunPass(GameState& g)
         g.ScreenWasInactive = true;
         return;
     }
-    if (g.ScreenWasInactive && g.GameScreen == 0) {
+    if (g.ScreenWasInactive && g.GameScreen == DisplayFullScreen) {
         ResumeMusic(g);
     }
     g.ScreenWasInactive = false;
     DrawScene(g);
-    if (g.GameScreen == 0) {
+    if (g.GameScreen == DisplayFullScreen) {
         FullScreenInput(g);
     }
     AdvanceSplash(g);

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What each scene draws and what a click or Escape means in it.
+// A pass's drawing, its clicks and Escape, each as the scene's row of the scene table says.
 
 #include <cstdint>
 

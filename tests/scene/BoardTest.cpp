@@ -446,7 +446,7 @@ TEST_F(BoardTest, ASeededGamePlayedWithClicksOnlyEndsWellDone)
     fake_.Seed(7);
     StartToLoop();
     SkipToMenu();
-    const auto [sx, sy] = Centre(0, 80);
+    const auto [sx, sy] = Centre(EntryStart, 80);
     WindowClick(sx, sy);
     Pass();
     ASSERT_EQ(g_->Scene, SceneBoard);

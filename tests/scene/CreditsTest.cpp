@@ -22,7 +22,7 @@ protected:
         }
         StartToLoop();
         SkipToMenu();
-        ClickEntry(3, 80);
+        ClickEntry(EntryCredits, 80);
         ASSERT_EQ(g_->Scene, SceneCredits);
     }
 };
@@ -32,7 +32,7 @@ TEST_F(CreditsTest, OverlayPanelTitleBarBodyThenOk)
     fake_.Desktop = {1920, 1080};
     StartToLoop();
     SkipToMenu();
-    ClickEntry(3, 80);
+    ClickEntry(EntryCredits, 80);
     ASSERT_EQ(g_->Scene, SceneCredits);
     Pass();
     // At 1920x1080 the 678x640 panel stands at (621, 220). The fake measures 20 pixels
@@ -91,7 +91,7 @@ TEST_P(CreditsOkTest, OkReturnsToTheMenuPausingOnlyInFullScreen)
     const bool fullScreen = GetParam();
     OpenCredits(fullScreen);
     const auto before = SleepCount();
-    const Button ok = g_->Buttons[5];
+    const Button ok = g_->Buttons[EntryCreditsOk];
     ClickAt(ok.X + 1, ok.Y + 39);
     EXPECT_EQ(g_->Scene, SceneMenu);
     ASSERT_EQ(SleepCount(), before + (fullScreen ? 1 : 0));
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, CreditsOkTest, ::testing::Values(false, true)
 TEST_F(CreditsTest, OtherClicksDoNothing)
 {
     OpenCredits(false);
-    const Button ok = g_->Buttons[5];
-    const auto [settingsOkX, settingsOkY] = Centre(15, 40);
+    const Button ok = g_->Buttons[EntryCreditsOk];
+    const auto [settingsOkX, settingsOkY] = Centre(EntrySettingsOk, 40);
     ASSERT_LE(settingsOkX, ok.X) << "the settings' OK stands elsewhere";
     const std::pair<std::int64_t, std::int64_t> clicks[] = {
         {ok.X, ok.Y + 20},
@@ -132,8 +132,8 @@ TEST_F(CreditsTest, FullScreenMissesDoNotPause)
 {
     OpenCredits(true);
     const auto before = SleepCount();
-    fake_.MouseX = g_->Buttons[5].X;
-    fake_.MouseY = g_->Buttons[5].Y + 20;
+    fake_.MouseX = g_->Buttons[EntryCreditsOk].X;
+    fake_.MouseY = g_->Buttons[EntryCreditsOk].Y + 20;
     fake_.LeftHeld = true;
     Pass(3);
     fake_.LeftHeld = false;

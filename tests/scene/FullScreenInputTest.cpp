@@ -35,7 +35,7 @@ protected:
         fake_.LeftHeld = false;
     }
     // The same over the centre of an entry.
-    void Hold(int entry, std::int64_t height)
+    void Hold(ButtonEntry entry, std::int64_t height)
     {
         const auto [x, y] = Centre(entry, height);
         HoldAt(x, y);
@@ -52,9 +52,9 @@ protected:
     }
     // The middle of the widest overlap of an entry's hit area with a card: a
     // press there would turn that card if it reached the board.
-    std::pair<std::int64_t, std::int64_t> OnACardUnder(int entry, std::int64_t height) const
+    std::pair<std::int64_t, std::int64_t> OnACardUnder(ButtonEntry entry, std::int64_t height) const
     {
-        const Button& b = g_->Buttons[static_cast<std::size_t>(entry)];
+        const Button& b = g_->Buttons[entry];
         std::pair<std::int64_t, std::int64_t> best{-1, -1};
         std::int64_t bestArea = 0;
         for (const auto& column : g_->Board) {
@@ -85,7 +85,7 @@ TEST_F(FullScreenInputTest, NewGameHeldDealsAndTurnsNoCard)
 {
     StartInMenu();
     // The board lies under the start entry: a press held on would turn the card there.
-    const auto [x, y] = OnACardUnder(0, 80);
+    const auto [x, y] = OnACardUnder(EntryStart, 80);
     ASSERT_NE(CardAt(x, y), nullptr) << "no card under the start entry at (" << x << "," << y << ")";
     const auto before = SleepCount();
     HoldAt(x, y);
@@ -102,12 +102,12 @@ TEST_F(FullScreenInputTest, NewGameHeldDealsAndTurnsNoCard)
 TEST_F(FullScreenInputTest, YesHeldInTheStartQuestionDealsOnly)
 {
     StartInMenu();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     ASSERT_EQ(g_->Scene, SceneBoard);
     Press(KeyEscape);
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     ASSERT_EQ(g_->Scene, SceneStartQuestion);
-    const auto [x, y] = OnACardUnder(6, 40);
+    const auto [x, y] = OnACardUnder(EntryYes, 40);
     ASSERT_NE(CardAt(x, y), nullptr) << "no card under YES at (" << x << "," << y << ")";
     HoldAt(x, y);
     EXPECT_EQ(g_->Scene, SceneBoard);
@@ -120,7 +120,7 @@ TEST_F(FullScreenInputTest, YesHeldInTheStartQuestionDealsOnly)
 
 struct SettingsHold {
     const char* Name;
-    int Entry;
+    ButtonEntry Entry;
 };
 
 class SettingsHoldTest : public FullScreenInputTest, public ::testing::WithParamInterface<SettingsHold> {};
@@ -129,17 +129,17 @@ TEST_P(SettingsHoldTest, AControlHeldActsOnce)
 {
     WriteLanguages({{"en_GB", "English"}, {"de_DE", "Deutsch"}, {"fr_FR", "Francais"}});
     StartInMenu();
-    ClickEntry(2, 80);
+    ClickEntry(EntrySettings, 80);
     ASSERT_EQ(g_->Scene, SceneSettings);
     const auto music = g_->PendingMusic;
     const auto language = g_->LanguageIndex;
     const auto kind = g_->PendingGameScreen;
     Hold(GetParam().Entry, 20);
     switch (GetParam().Entry) {
-    case 10:
+    case EntryMusicBox:
         EXPECT_EQ(g_->PendingMusic, 1 - music) << "flipped once, not back and forth";
         break;
-    case 9:
+    case EntryNextLanguage:
         EXPECT_EQ(g_->LanguageIndex, language + 1) << "one row";
         break;
     default:
@@ -150,17 +150,18 @@ TEST_P(SettingsHoldTest, AControlHeldActsOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, SettingsHoldTest,
-                         ::testing::Values(SettingsHold{"MusicBox", 10}, SettingsHold{"NextLanguage", 9},
-                                           SettingsHold{"NextKind", 12}),
+                         ::testing::Values(SettingsHold{"MusicBox", EntryMusicBox},
+                                           SettingsHold{"NextLanguage", EntryNextLanguage},
+                                           SettingsHold{"NextKind", EntryNextKind}),
                          [](const ::testing::TestParamInfo<SettingsHold>& p) { return std::string(p.param.Name); });
 
 TEST_F(FullScreenInputTest, OkHeldInTheCreditsLeavesThemAndDoesNotOpenThemAgain)
 {
     StartInMenu();
-    ClickEntry(3, 80);
+    ClickEntry(EntryCredits, 80);
     ASSERT_EQ(g_->Scene, SceneCredits);
     const auto before = SleepCount();
-    Hold(5, 40);
+    Hold(EntryCreditsOk, 40);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(SleepCount(), before + 1);
 }
@@ -168,10 +169,10 @@ TEST_F(FullScreenInputTest, OkHeldInTheCreditsLeavesThemAndDoesNotOpenThemAgain)
 TEST_F(FullScreenInputTest, AClickOnTheWellDonePictureReturnsToTheMenuOnly)
 {
     StartInMenu();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     g_->Scene = SceneWellDone;
     // The well-done picture takes a click anywhere: here over the menu's quit entry.
-    Hold(4, 80);
+    Hold(EntryQuit, 80);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(g_->QuitRequested, 0);
 }
@@ -179,7 +180,7 @@ TEST_F(FullScreenInputTest, AClickOnTheWellDonePictureReturnsToTheMenuOnly)
 TEST_F(FullScreenInputTest, ThePressActsAgainOnlyAfterTheButtonWasUp)
 {
     StartInMenu();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     fake_.MouseX = g_->Board[0][0].X + g_->CardSize / 2;
     fake_.MouseY = g_->Board[0][0].Y + g_->CardSize / 2;
     fake_.LeftHeld = true;
@@ -195,12 +196,12 @@ TEST_F(FullScreenInputTest, ThePressActsAgainOnlyAfterTheButtonWasUp)
 TEST_F(FullScreenInputTest, TheRightButtonHeldLeavesTheBoardOnce)
 {
     StartInMenu();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     Pass();
     fake_.RightHeld = true;
     Pass();
     EXPECT_EQ(g_->Scene, SceneMenu);
-    ClickEntry(1, 80); // continue, with the right button still down
+    ClickEntry(EntryContinue, 80); // continue, with the right button still down
     EXPECT_EQ(g_->Scene, SceneBoard);
     Pass(HeldPasses);
     EXPECT_EQ(g_->Scene, SceneBoard) << "the held right button does not leave again";

@@ -35,9 +35,10 @@ public:
     GameState& Game() { return *g_; }
     FakePlatform& Fake() { return fake_; }
 
-    void ClickEntry(int entry)
+    void ClickEntry(ButtonEntry entry)
     {
-        const std::int64_t height = entry <= 4 ? 80 : entry >= 8 && entry <= 14 ? 20 : 40;
+        const std::int64_t height =
+            entry <= EntryQuit ? 80 : entry >= EntryPreviousLanguage && entry <= EntryNextSize ? 20 : 40;
         SceneFixture::ClickEntry(entry, height);
     }
 
@@ -86,12 +87,12 @@ void Menu(Player& p)
 void MenuOverAGame(Player& p)
 {
     Menu(p);
-    p.ClickEntry(0);
+    p.ClickEntry(EntryStart);
     p.MatchOnePair();
     p.Press(KeyEscape);
 }
 
-void Open(Player& p, int entry, Setup before)
+void Open(Player& p, ButtonEntry entry, Setup before)
 {
     before(p);
     p.ClickEntry(entry);
@@ -100,12 +101,13 @@ void Open(Player& p, int entry, Setup before)
 void WellDone(Player& p)
 {
     Menu(p);
-    p.ClickEntry(0);
+    p.ClickEntry(EntryStart);
     p.FinishGame();
     p.Pass(40);
 }
 
-// Keys for one game and, pass for pass, clicks for the other (-1: a pass without a click).
+// Keys for one game and, pass for pass, clicks for the other.
+constexpr int NoClick = -1;
 struct KeyCase {
     std::string Name;
     Setup Before;
@@ -120,43 +122,49 @@ void PrintTo(const KeyCase& c, std::ostream* out)
 
 std::vector<KeyCase> KeyCases()
 {
-    const Setup settings = [](Player& p) { Open(p, 2, Menu); };
-    const Setup startQuestion = [](Player& p) { Open(p, 0, MenuOverAGame); };
-    const Setup quitQuestion = [](Player& p) { Open(p, 4, Menu); };
+    const Setup settings = [](Player& p) { Open(p, EntrySettings, Menu); };
+    const Setup startQuestion = [](Player& p) { Open(p, EntryStart, MenuOverAGame); };
+    const Setup quitQuestion = [](Player& p) { Open(p, EntryQuit, Menu); };
     return {
-        {"MenuStartDealsWithoutAGame", Menu, {KeyReturn}, {0}},
-        {"MenuGreyContinueDoesNothing", Menu, {KeyDown, KeyReturn}, {-1, 1}},
-        {"MenuSettings", Menu, {KeyDown, KeyDown, KeyReturn}, {-1, -1, 2}},
-        {"MenuCreditsFromTheEnd", Menu, {KeyEnd, KeyUp, KeyReturn}, {-1, -1, 3}},
-        {"MenuQuit", Menu, {KeyEnd, KeyKeypadEnter}, {-1, 4}},
-        {"MenuLastEntryHoldsAtTheEnd", Menu, {KeyEnd, KeyDown, KeyRight, KeyReturn}, {-1, -1, -1, 4}},
-        {"MenuContinueDuringAGame", MenuOverAGame, {KeyReturn}, {1}},
-        {"MenuStartAsksDuringAGame", MenuOverAGame, {KeyUp, KeyReturn}, {-1, 0}},
-        {"MenuHomeIsStart", MenuOverAGame, {KeyHome, KeyKeypadEnter}, {-1, 0}},
-        {"StartQuestionNo", startQuestion, {KeyReturn}, {7}},
-        {"StartQuestionYes", startQuestion, {KeyLeft, KeyReturn}, {-1, 6}},
-        {"StartQuestionYesAndBack", startQuestion, {KeyLeft, KeyRight, KeyUp, KeyReturn}, {-1, -1, -1, 7}},
-        {"QuitQuestionNo", quitQuestion, {KeyRight, KeyReturn}, {-1, 7}},
-        {"QuitQuestionYes", quitQuestion, {KeyHome, KeyReturn}, {-1, 6}},
-        {"CreditsOk", [](Player& p) { Open(p, 3, Menu); }, {KeyUp, KeyReturn}, {-1, 5}},
-        {"WellDoneBackToTheMenu", WellDone, {KeyReturn}, {-1}},
-        {"SettingsLanguageNextAndBack", settings, {KeyRight, KeyRight, KeyLeft}, {9, 9, 8}},
-        {"SettingsLanguageRowIgnoresReturn", settings, {KeyReturn}, {-1}},
-        {"SettingsMusicBox", settings, {KeyDown, KeyReturn, KeyLeft}, {-1, 10, -1}},
-        {"SettingsDisplayKind", settings, {KeyDown, KeyDown, KeyRight, KeyLeft, KeyLeft}, {-1, -1, 12, 11, 11}},
+        {"MenuStartDealsWithoutAGame", Menu, {KeyReturn}, {EntryStart}},
+        {"MenuGreyContinueDoesNothing", Menu, {KeyDown, KeyReturn}, {NoClick, EntryContinue}},
+        {"MenuSettings", Menu, {KeyDown, KeyDown, KeyReturn}, {NoClick, NoClick, EntrySettings}},
+        {"MenuCreditsFromTheEnd", Menu, {KeyEnd, KeyUp, KeyReturn}, {NoClick, NoClick, EntryCredits}},
+        {"MenuQuit", Menu, {KeyEnd, KeyKeypadEnter}, {NoClick, EntryQuit}},
+        {"MenuLastEntryHoldsAtTheEnd", Menu, {KeyEnd, KeyDown, KeyRight, KeyReturn},
+         {NoClick, NoClick, NoClick, EntryQuit}},
+        {"MenuContinueDuringAGame", MenuOverAGame, {KeyReturn}, {EntryContinue}},
+        {"MenuStartAsksDuringAGame", MenuOverAGame, {KeyUp, KeyReturn}, {NoClick, EntryStart}},
+        {"MenuHomeIsStart", MenuOverAGame, {KeyHome, KeyKeypadEnter}, {NoClick, EntryStart}},
+        {"StartQuestionNo", startQuestion, {KeyReturn}, {EntryNo}},
+        {"StartQuestionYes", startQuestion, {KeyLeft, KeyReturn}, {NoClick, EntryYes}},
+        {"StartQuestionYesAndBack", startQuestion, {KeyLeft, KeyRight, KeyUp, KeyReturn},
+         {NoClick, NoClick, NoClick, EntryNo}},
+        {"QuitQuestionNo", quitQuestion, {KeyRight, KeyReturn}, {NoClick, EntryNo}},
+        {"QuitQuestionYes", quitQuestion, {KeyHome, KeyReturn}, {NoClick, EntryYes}},
+        {"CreditsOk", [](Player& p) { Open(p, EntryCredits, Menu); }, {KeyUp, KeyReturn}, {NoClick, EntryCreditsOk}},
+        {"WellDoneBackToTheMenu", WellDone, {KeyReturn}, {NoClick}},
+        {"SettingsLanguageNextAndBack", settings, {KeyRight, KeyRight, KeyLeft},
+         {EntryNextLanguage, EntryNextLanguage, EntryPreviousLanguage}},
+        {"SettingsLanguageRowIgnoresReturn", settings, {KeyReturn}, {NoClick}},
+        {"SettingsMusicBox", settings, {KeyDown, KeyReturn, KeyLeft}, {NoClick, EntryMusicBox, NoClick}},
+        {"SettingsDisplayKind", settings, {KeyDown, KeyDown, KeyRight, KeyLeft, KeyLeft},
+         {NoClick, NoClick, EntryNextKind, EntryPreviousKind, EntryPreviousKind}},
         {"SettingsWindowSizeInAWindow",
          [](Player& p) {
              p.UseWindowedDisplay();
-             Open(p, 2, Menu);
+             Open(p, EntrySettings, Menu);
          },
          {KeyDown, KeyDown, KeyDown, KeyRight, KeyRight, KeyLeft},
-         {-1, -1, -1, 14, 14, 13}},
+         {NoClick, NoClick, NoClick, EntryNextSize, EntryNextSize, EntryPreviousSize}},
         {"SettingsOkAppliesTheLanguage", settings, {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
-         {9, -1, -1, -1, -1, 15}},
+         {EntryNextLanguage, NoClick, NoClick, NoClick, NoClick, EntrySettingsOk}},
         {"SettingsOkReopensTheDisplay", settings, {KeyDown, KeyDown, KeyRight, KeyEnd, KeyLeft, KeyReturn},
-         {-1, -1, 12, -1, -1, 15}},
-        {"SettingsCancelDropsTheChoice", settings, {KeyRight, KeyEnd, KeyReturn}, {9, -1, 16}},
-        {"SettingsUpFromCancelReachesTheSizeRow", settings, {KeyEnd, KeyUp, KeyUp, KeyRight}, {-1, -1, -1, 12}},
+         {NoClick, NoClick, EntryNextKind, NoClick, NoClick, EntrySettingsOk}},
+        {"SettingsCancelDropsTheChoice", settings, {KeyRight, KeyEnd, KeyReturn},
+         {EntryNextLanguage, NoClick, EntrySettingsCancel}},
+        {"SettingsUpFromCancelReachesTheSizeRow", settings, {KeyEnd, KeyUp, KeyUp, KeyRight},
+         {NoClick, NoClick, NoClick, EntryNextKind}},
     };
 }
 
@@ -178,8 +186,8 @@ TEST_P(KeysAsClicksTest, KeysDoWhatClicksOnTheFocusedItemsDo)
     ASSERT_EQ(before, mouse.Outcome()) << "the two games must start alike";
     for (std::size_t i = 0; i < c.Keys.size(); ++i) {
         keys.Press(c.Keys[i]);
-        if (c.Clicks[i] >= 0) {
-            mouse.ClickEntry(c.Clicks[i]);
+        if (c.Clicks[i] != NoClick) {
+            mouse.ClickEntry(static_cast<ButtonEntry>(c.Clicks[i]));
         } else if (mouse.Game().Scene == SceneWellDone) {
             mouse.ClickAt(mouse.Game().ScreenWidth / 2, mouse.Game().ScreenHeight / 2);
         } else {
@@ -232,9 +240,9 @@ protected:
             EXPECT_EQ(call->Sprite, SpritePointer) << "drawn over the ring";
         }
     }
-    void ExpectRingAroundEntry(int entry, std::int64_t height)
+    void ExpectRingAroundEntry(ButtonEntry entry, std::int64_t height)
     {
-        const Button& b = g_->Buttons[static_cast<std::size_t>(entry)];
+        const Button& b = g_->Buttons[entry];
         ExpectRingAround(b.X, b.Y, b.Width, height);
     }
     void ExpectRingAroundCell(int column, int row)
@@ -351,17 +359,17 @@ TEST_F(KeyboardTest, EachSceneStartsOnItsOwnItemAndTheBoardKeepsItsCell)
     SkipToMenu();
     Press(KeyDown);
     Press(KeyUp);
-    ExpectRingAroundEntry(0, 80);
+    ExpectRingAroundEntry(EntryStart, 80);
     Press(KeyReturn);
     Press(KeyRight);
     Press(KeyDown);
     ExpectRingAroundCell(1, 1);
     Press(KeyEscape);
-    ExpectRingAroundEntry(1, 80); // continue, with a game in progress
+    ExpectRingAroundEntry(EntryContinue, 80); // continue, with a game in progress
     Press(KeyUp);
     Press(KeyReturn);
     ASSERT_EQ(g_->Scene, SceneStartQuestion);
-    ExpectRingAroundEntry(7, 40);
+    ExpectRingAroundEntry(EntryNo, 40);
     Press(KeyReturn);
     Press(KeyDown);
     Press(KeyReturn);
@@ -372,7 +380,7 @@ TEST_F(KeyboardTest, EachSceneStartsOnItsOwnItemAndTheBoardKeepsItsCell)
     Press(KeyDown);
     Press(KeyReturn);
     ASSERT_EQ(g_->Scene, SceneCredits);
-    ExpectRingAroundEntry(5, 40);
+    ExpectRingAroundEntry(EntryCreditsOk, 40);
     Press(KeyEscape);
     Press(KeyReturn);
     ASSERT_EQ(g_->Scene, SceneBoard);
@@ -398,14 +406,14 @@ TEST_F(KeyboardTest, SettingsRowsAndButtonsEachGetTheRing)
     Press(KeyDown);
     ExpectRingAround(mx + 274, my + 350, ArrowToArrow(), 30);
     Press(KeyDown);
-    ExpectRingAroundEntry(15, 40);
+    ExpectRingAroundEntry(EntrySettingsOk, 40);
     Press(KeyRight);
-    ExpectRingAroundEntry(16, 40);
+    ExpectRingAroundEntry(EntrySettingsCancel, 40);
     Press(KeyDown);
-    ExpectRingAroundEntry(16, 40);
+    ExpectRingAroundEntry(EntrySettingsCancel, 40);
     Press(KeyLeft);
     Press(KeyLeft);
-    ExpectRingAroundEntry(15, 40);
+    ExpectRingAroundEntry(EntrySettingsOk, 40);
 }
 
 TEST_F(KeyboardTest, TheRingShowsFromTheFirstArrowKey)
@@ -447,12 +455,12 @@ TEST_P(PointerHidesTheRingTest, ItHidesWhenThePointerMovesAndComesBackWithAnArro
     StartToLoop();
     SkipToMenu();
     Press(KeyEnd);
-    ExpectRingAroundEntry(4, 80);
+    ExpectRingAroundEntry(EntryQuit, 80);
     MovePointer(5);
     Pass(2);
     EXPECT_FALSE(Ring().has_value()) << "the pointer moved";
     Press(KeyUp);
-    ExpectRingAroundEntry(3, 80);
+    ExpectRingAroundEntry(EntryCredits, 80);
     Pass(2);
     EXPECT_TRUE(Ring().has_value()) << "a pointer that stays still keeps the ring";
     MovePointer(-5);
@@ -481,7 +489,7 @@ TEST_F(KeyboardTest, TheRingIsMadeAgainAfterTheDisplayReopens)
     ASSERT_EQ(g_->GameScreen, 2);
     ASSERT_EQ(g_->Scene, SceneMenu);
     Pass();
-    ExpectRingAroundEntry(0, 80);
+    ExpectRingAroundEntry(EntryStart, 80);
     EXPECT_EQ(fake_.Sprites.count(SpriteFocusEdge), 1u);
     EXPECT_EQ(fake_.Sprites.count(SpriteFocusGlow), 1u);
 }

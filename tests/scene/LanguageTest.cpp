@@ -252,7 +252,7 @@ TEST_F(LanguageTest, APackWithoutEnglishStartsWithEmptyTexts)
     const auto lines = LogLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Load language (en_GB):\t\tFAILED"), lines.end());
     EXPECT_EQ(fake_.sprite_width(SpriteQuit), 0) << "an empty text is clipped to nothing";
-    EXPECT_EQ(g_->Buttons[4].Width, 0);
+    EXPECT_EQ(g_->Buttons[EntryQuit].Width, 0);
 }
 
 TEST_F(LanguageTest, AChangeOfLanguageKeepsTextsTheNewFileLacks)
@@ -260,12 +260,12 @@ TEST_F(LanguageTest, AChangeOfLanguageKeepsTextsTheNewFileLacks)
     WriteZip(Pack(), {{"en_GB.language", LanguageFile("English", EnglishTexts())},
                       {"de_DE.language", Named("Deutsch", "tMenuQUIT", "Beenden")}});
     StartToLoop({"/LOG"});
-    const auto quitX = g_->Buttons[4].X;
+    const auto quitX = g_->Buttons[EntryQuit].X;
     ApplyLanguageChange(*g_, "de_DE");
     EXPECT_EQ(TextOf(*g_, "tMenuQUIT"), "Beenden");
     EXPECT_EQ(TextOf(*g_, "tMenuSTART"), "New Game");
-    EXPECT_NE(g_->Buttons[4].X, quitX) << "re-centred for the new width";
-    EXPECT_EQ(g_->Buttons[4].Width, 7 * 20);
+    EXPECT_NE(g_->Buttons[EntryQuit].X, quitX) << "re-centred for the new width";
+    EXPECT_EQ(g_->Buttons[EntryQuit].Width, 7 * 20);
     EXPECT_EQ(LogLines().back(), "Load language (de_DE):\t\tOK");
     const auto lines = LogLines().size();
     ApplyLanguageChange(*g_, "de_DE");
@@ -277,7 +277,7 @@ TEST_F(LanguageTest, AChangeOfLanguageKeepsTextsTheNewFileLacks)
 }
 
 struct ButtonCase {
-    int Entry;
+    ButtonEntry Entry;
     std::int64_t Sprite, X, Y, Width;
 };
 
@@ -299,22 +299,22 @@ TEST_P(ButtonTableTest, EntriesStandWhereTheLayoutPutsThem)
     const std::int64_t no = line("No", 20);
     const std::int64_t cancel = line("Cancel", 20);
     const ButtonCase cases[] = {
-        {0, SpriteStart, (w - line("New Game", 40)) / 2, my + 150, line("New Game", 40)},
-        {1, SpriteContinue, (w - line("Continue", 40)) / 2, my + 230, line("Continue", 40)},
-        {2, SpriteSettings, (w - line("Settings", 40)) / 2, my + 310, line("Settings", 40)},
-        {3, SpriteCredits, (w - line("Credits", 40)) / 2, my + 390, line("Credits", 40)},
-        {4, SpriteQuit, (w - line("Quit", 40)) / 2, my + 480, line("Quit", 40)},
-        {5, SpriteOk, (w - 20) / 2, my + 540, 20},
-        {6, SpriteYes, (w - 540) / 2 + 20, my + 300, yes},
-        {7, SpriteNo, (w - 540) / 2 + 540 - no - 20, my + 300, no},
-        {8, 51, mx + 269, my + 230, 20},
-        {9, 53, mx + 569, my + 230, 20},
-        {10, 55, mx + 269, my + 270, 20},
-        {15, SpriteOk, mx + 100, my + 540, 20},
-        {16, SpriteCancel, mx + 678 - cancel - 100, my + 540, cancel},
+        {EntryStart, SpriteStart, (w - line("New Game", 40)) / 2, my + 150, line("New Game", 40)},
+        {EntryContinue, SpriteContinue, (w - line("Continue", 40)) / 2, my + 230, line("Continue", 40)},
+        {EntrySettings, SpriteSettings, (w - line("Settings", 40)) / 2, my + 310, line("Settings", 40)},
+        {EntryCredits, SpriteCredits, (w - line("Credits", 40)) / 2, my + 390, line("Credits", 40)},
+        {EntryQuit, SpriteQuit, (w - line("Quit", 40)) / 2, my + 480, line("Quit", 40)},
+        {EntryCreditsOk, SpriteOk, (w - 20) / 2, my + 540, 20},
+        {EntryYes, SpriteYes, (w - 540) / 2 + 20, my + 300, yes},
+        {EntryNo, SpriteNo, (w - 540) / 2 + 540 - no - 20, my + 300, no},
+        {EntryPreviousLanguage, 51, mx + 269, my + 230, 20},
+        {EntryNextLanguage, 53, mx + 569, my + 230, 20},
+        {EntryMusicBox, 55, mx + 269, my + 270, 20},
+        {EntrySettingsOk, SpriteOk, mx + 100, my + 540, 20},
+        {EntrySettingsCancel, SpriteCancel, mx + 678 - cancel - 100, my + 540, cancel},
     };
     for (const ButtonCase& c : cases) {
-        const Button& b = g_->Buttons[static_cast<std::size_t>(c.Entry)];
+        const Button& b = g_->Buttons[c.Entry];
         EXPECT_EQ(b.Sprite, c.Sprite) << "entry " << c.Entry;
         EXPECT_EQ(b.X, c.X) << "entry " << c.Entry;
         EXPECT_EQ(b.Y, c.Y) << "entry " << c.Entry;
@@ -333,9 +333,9 @@ TEST_F(LanguageTest, AMenuTextWiderThan500PixelsIsCutThere)
     texts["tMenuSTART"] = std::string(40, 'W'); // 800 pixels in the fake
     WriteZip(Pack(), {{"en_GB.language", LanguageFile("English", texts)}});
     StartToLoop();
-    EXPECT_EQ(g_->Buttons[0].Width, 500);
+    EXPECT_EQ(g_->Buttons[EntryStart].Width, 500);
     EXPECT_EQ(fake_.sprite_width(SpriteStart), 500);
-    EXPECT_EQ(g_->Buttons[0].X, (1280 - 500) / 2);
+    EXPECT_EQ(g_->Buttons[EntryStart].X, (1280 - 500) / 2);
 }
 
 TEST_F(LanguageTest, StripsShowTheRowOfTheCurrentChoice)

@@ -183,11 +183,11 @@ TEST_F(MainLoopTest, WindowEventsComeFirstAndOkStopsTheRestForThisPass)
     UseWindowedDisplay();
     StartToLoop();
     SkipToMenu();
-    const auto [sx, sy] = Centre(2, 80);
+    const auto [sx, sy] = Centre(EntrySettings, 80);
     WindowClick(sx, sy);
     Pass();
     ASSERT_EQ(g_->Scene, SceneSettings);
-    const auto [ox, oy] = Centre(15, 40);
+    const auto [ox, oy] = Centre(EntrySettingsOk, 40);
     WindowClick(ox, oy);
     fake_.Events.push_back(EventClose);
     Pass();

@@ -19,7 +19,7 @@ protected:
         UseWindowedDisplay();
         StartToLoop();
         SkipToMenu();
-        ClickEntry(0, 80);
+        ClickEntry(EntryStart, 80);
         ASSERT_EQ(g_->Scene, SceneBoard);
         Press(KeyEscape);
         ASSERT_EQ(g_->Scene, SceneMenu);
@@ -27,7 +27,7 @@ protected:
 };
 
 struct EntryCase {
-    int Entry;
+    ButtonEntry Entry;
     std::int64_t Scene; // where a hit leads
 };
 
@@ -37,7 +37,7 @@ TEST_P(MenuEntryTest, HitsJustInsideAndMissesExactlyOnTheEdges)
 {
     MenuOverAGame();
     const EntryCase c = GetParam();
-    const Button b = g_->Buttons[static_cast<std::size_t>(c.Entry)];
+    const Button b = g_->Buttons[c.Entry];
     ASSERT_GT(b.Width, 2);
     const auto board = BoardSnapshot();
     const std::int64_t midX = b.X + b.Width / 2;
@@ -61,9 +61,11 @@ TEST_P(MenuEntryTest, HitsJustInsideAndMissesExactlyOnTheEdges)
 
 // With a game in progress.
 INSTANTIATE_TEST_SUITE_P(Entries, MenuEntryTest,
-                         ::testing::Values(EntryCase{0, SceneStartQuestion}, EntryCase{1, SceneBoard},
-                                           EntryCase{2, SceneSettings}, EntryCase{3, SceneCredits},
-                                           EntryCase{4, SceneQuitQuestion}));
+                         ::testing::Values(EntryCase{EntryStart, SceneStartQuestion},
+                                           EntryCase{EntryContinue, SceneBoard},
+                                           EntryCase{EntrySettings, SceneSettings},
+                                           EntryCase{EntryCredits, SceneCredits},
+                                           EntryCase{EntryQuit, SceneQuitQuestion}));
 
 TEST_F(MenuTest, ClicksBetweenEntriesAndOnThePanelDoNothing)
 {
@@ -74,7 +76,7 @@ TEST_F(MenuTest, ClicksBetweenEntriesAndOnThePanelDoNothing)
         ClickAt(640, y);
         EXPECT_EQ(g_->Scene, SceneMenu) << "y " << y;
     }
-    ClickAt(311, g_->Buttons[2].Y + 40);
+    ClickAt(311, g_->Buttons[EntrySettings].Y + 40);
     EXPECT_EQ(g_->Scene, SceneMenu) << "left of the settings text";
 }
 
@@ -91,7 +93,7 @@ TEST_F(MenuTest, BeforeTheFirstDealContinueIsGreyAndDoesNothing)
     EXPECT_TRUE(std::none_of(overlay.begin(), overlay.end(),
                              [](const DrawCall& call) { return call.Sprite == SpriteContinue; }));
     const auto board = BoardSnapshot();
-    ClickEntry(1, 80);
+    ClickEntry(EntryContinue, 80);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(g_->GameStarted, 0);
     EXPECT_EQ(BoardSnapshot(), board);
@@ -102,7 +104,7 @@ TEST_F(MenuTest, DuringAGameContinueIsWhiteAndReturnsToTheUntouchedBoard)
     UseWindowedDisplay();
     StartToLoop();
     SkipToMenu();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     const BoardCell& cell = g_->Board[2][3];
     ClickAt(cell.X + g_->CardSize / 2, cell.Y + g_->CardSize / 2);
     ASSERT_EQ(g_->TurnedCount, 1);
@@ -116,7 +118,7 @@ TEST_F(MenuTest, DuringAGameContinueIsWhiteAndReturnsToTheUntouchedBoard)
     EXPECT_TRUE(std::none_of(overlay.begin(), overlay.end(),
                              [](const DrawCall& call) { return call.Sprite == SpriteContinueGrey; }));
     const auto board = BoardSnapshot();
-    ClickEntry(1, 80);
+    ClickEntry(EntryContinue, 80);
     EXPECT_EQ(g_->Scene, SceneBoard);
     EXPECT_EQ(BoardSnapshot(), board);
     EXPECT_EQ(g_->TurnedCount, 1);
@@ -129,7 +131,7 @@ TEST_F(MenuTest, StartDealsAtOnceWithoutAGameAndAsksWithOne)
     StartToLoop();
     SkipToMenu();
     const auto startUpBoard = BoardSnapshot();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     EXPECT_EQ(g_->Scene, SceneBoard);
     EXPECT_EQ(g_->GameStarted, 1);
     EXPECT_EQ(FaceDownCount(), 48);
@@ -137,7 +139,7 @@ TEST_F(MenuTest, StartDealsAtOnceWithoutAGameAndAsksWithOne)
     MatchOnePair();
     Press(KeyEscape);
     const auto game = BoardSnapshot();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     EXPECT_EQ(g_->Scene, SceneStartQuestion);
     EXPECT_EQ(BoardSnapshot(), game);
     EXPECT_EQ(g_->CardsLeft, 46);
@@ -148,7 +150,7 @@ TEST_F(MenuTest, AfterAFinishedGameContinueIsGreyAgainAndStartDealsAtOnce)
     UseWindowedDisplay();
     StartToLoop();
     SkipToMenu();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     FinishGame();
     ASSERT_FALSE(HasFatalFailure());
     ClickAt(10, 10);
@@ -157,9 +159,9 @@ TEST_F(MenuTest, AfterAFinishedGameContinueIsGreyAgainAndStartDealsAtOnce)
     const auto overlay = Overlay();
     ASSERT_GE(overlay.size(), 5u);
     EXPECT_EQ(overlay[4].Sprite, SpriteContinueGrey);
-    ClickEntry(1, 80);
+    ClickEntry(EntryContinue, 80);
     EXPECT_EQ(g_->Scene, SceneMenu);
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     EXPECT_EQ(g_->Scene, SceneBoard);
     EXPECT_EQ(FaceDownCount(), 48);
     EXPECT_EQ(g_->CardsLeft, 48);
@@ -212,17 +214,18 @@ TEST_P(MenuPauseTest, FullScreenPausesOnceForEachPassAnEntryIsHeld)
 
 // Without a game: start deals at once, and the grey continue pauses but does nothing.
 INSTANTIATE_TEST_SUITE_P(Entries, MenuPauseTest,
-                         ::testing::Values(EntryCase{0, SceneBoard}, EntryCase{1, SceneMenu},
-                                           EntryCase{2, SceneSettings}, EntryCase{3, SceneCredits},
-                                           EntryCase{4, SceneQuitQuestion}));
+                         ::testing::Values(EntryCase{EntryStart, SceneBoard}, EntryCase{EntryContinue, SceneMenu},
+                                           EntryCase{EntrySettings, SceneSettings},
+                                           EntryCase{EntryCredits, SceneCredits},
+                                           EntryCase{EntryQuit, SceneQuitQuestion}));
 
 TEST_F(MenuTest, FullScreenMissDoesNotPause)
 {
     StartToLoop();
     SkipToMenu();
     const auto before = SleepCount();
-    fake_.MouseX = g_->Buttons[2].X;
-    fake_.MouseY = g_->Buttons[2].Y + 40;
+    fake_.MouseX = g_->Buttons[EntrySettings].X;
+    fake_.MouseY = g_->Buttons[EntrySettings].Y + 40;
     fake_.LeftHeld = true;
     Pass(3);
     fake_.LeftHeld = false;
@@ -236,7 +239,7 @@ TEST_F(MenuTest, WindowClicksDoNotPause)
     StartToLoop();
     SkipToMenu();
     const auto before = SleepCount();
-    for (const int entry : {0, 2, 3, 4}) {
+    for (const ButtonEntry entry : {EntryStart, EntrySettings, EntryCredits, EntryQuit}) {
         ClickEntry(entry, 80);
         EXPECT_NE(g_->Scene, SceneMenu) << "entry " << entry;
         Press(KeyEscape);

@@ -94,10 +94,10 @@ TEST_F(MusicTest, SettingsOkWithTheBoxUnchangedNeitherRestartsNorStops)
         StartToLoop();
         SkipToMenu();
         const auto status = fake_.sound_status(0);
-        ClickEntry(2, 80);
+        ClickEntry(EntrySettings, 80);
         ASSERT_EQ(g_->Scene, SceneSettings);
         const auto first = fake_.Calls.size();
-        ClickEntry(15, 40);
+        ClickEntry(EntrySettingsOk, 40);
         EXPECT_EQ(g_->Scene, SceneMenu);
         EXPECT_EQ(SoundCallsSince(first), std::vector<std::string>{}) << "Music " << music;
         EXPECT_EQ(fake_.sound_status(0), status);
@@ -183,9 +183,9 @@ TEST_F(MusicTest, AfterAReopenTheFirstFocusLossInBorderlessDoesNotMinimise)
     UseWindowedDisplay();
     StartToLoop();
     SkipToMenu();
-    ClickEntry(2, 80);
-    ClickEntry(12, 20); // borderless
-    ClickEntry(15, 40);
+    ClickEntry(EntrySettings, 80);
+    ClickEntry(EntryNextKind, 20); // borderless
+    ClickEntry(EntrySettingsOk, 40);
     ASSERT_EQ(g_->GameScreen, 2);
     ASSERT_EQ(g_->ScreenReopened, 1);
     EXPECT_EQ(fake_.sound_status(0), SoundPlaying) << "a reopening leaves the music alone";
@@ -203,12 +203,12 @@ TEST_F(MusicTest, ALaterOkWithoutReopeningClearsTheMarkSoFocusLossMinimisesAgain
     UseWindowedDisplay();
     StartToLoop();
     SkipToMenu();
-    ClickEntry(2, 80);
-    ClickEntry(12, 20); // borderless
-    ClickEntry(15, 40);
+    ClickEntry(EntrySettings, 80);
+    ClickEntry(EntryNextKind, 20); // borderless
+    ClickEntry(EntrySettingsOk, 40);
     ASSERT_EQ(g_->ScreenReopened, 1);
-    ClickEntry(2, 80);
-    ClickEntry(15, 40);
+    ClickEntry(EntrySettings, 80);
+    ClickEntry(EntrySettingsOk, 40);
     EXPECT_EQ(g_->ScreenReopened, 0);
     Event(EventDeactivated);
     EXPECT_EQ(fake_.CallCount("window_minimize"), 1);

@@ -23,7 +23,7 @@ protected:
         }
         StartToLoop();
         SkipToMenu();
-        ClickEntry(0, 80);
+        ClickEntry(EntryStart, 80);
         MatchOnePair();
         const BoardCell* down = nullptr;
         for (const auto& column : g_->Board) {
@@ -35,7 +35,7 @@ protected:
         ClickAt(down->X + g_->CardSize / 2, down->Y + g_->CardSize / 2);
         ASSERT_EQ(g_->TurnedCount, 1);
         Press(KeyEscape);
-        ClickEntry(0, 80);
+        ClickEntry(EntryStart, 80);
         ASSERT_EQ(g_->Scene, SceneStartQuestion);
     }
 };
@@ -48,7 +48,7 @@ TEST_P(DisplayQuestionTest, YesDealsAFreshBoard)
     StartQuestionOverAGame(fullScreen);
     const auto game = BoardSnapshot();
     const auto before = SleepCount();
-    ClickEntry(6, 40);
+    ClickEntry(EntryYes, 40);
     EXPECT_EQ(g_->Scene, SceneBoard);
     EXPECT_EQ(FaceDownCount(), 48);
     EXPECT_EQ(g_->TurnedCount, 0);
@@ -67,13 +67,13 @@ TEST_P(DisplayQuestionTest, NoReturnsToTheMenuWithTheGameUntouched)
     StartQuestionOverAGame(fullScreen);
     const auto game = BoardSnapshot();
     const auto before = SleepCount();
-    ClickEntry(7, 40);
+    ClickEntry(EntryNo, 40);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(SleepCount(), before + (fullScreen ? 1 : 0));
     EXPECT_EQ(BoardSnapshot(), game);
     EXPECT_EQ(g_->TurnedCount, 1);
     EXPECT_EQ(g_->CardsLeft, 46);
-    ClickEntry(1, 80);
+    ClickEntry(EntryContinue, 80);
     EXPECT_EQ(g_->Scene, SceneBoard);
     EXPECT_EQ(BoardSnapshot(), game);
 }
@@ -100,13 +100,13 @@ TEST_P(DisplayQuestionTest, QuitYesEndsWithoutAPauseAndTheQuitWritesThePreferenc
     StartToLoop();
     SkipToMenu();
     Press('m'); // a setting that differs from the default, to see it saved
-    ClickEntry(4, 80);
+    ClickEntry(EntryQuit, 80);
     ASSERT_EQ(g_->Scene, SceneQuitQuestion);
     if (fullScreen) {
         ASSERT_FALSE(std::filesystem::exists(PrefsPath()));
     }
     const auto before = SleepCount();
-    ClickEntry(6, 40);
+    ClickEntry(EntryYes, 40);
     EXPECT_EQ(g_->QuitRequested, 1);
     EXPECT_EQ(SleepCount(), before);
     EXPECT_TRUE(Quit());
@@ -123,12 +123,12 @@ TEST_P(DisplayQuestionTest, QuitNoAndEscapeReturnToTheMenu)
     }
     StartToLoop();
     SkipToMenu();
-    ClickEntry(4, 80);
+    ClickEntry(EntryQuit, 80);
     const auto before = SleepCount();
-    ClickEntry(7, 40);
+    ClickEntry(EntryNo, 40);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(SleepCount(), before + (fullScreen ? 1 : 0));
-    ClickEntry(4, 80);
+    ClickEntry(EntryQuit, 80);
     ASSERT_EQ(g_->Scene, SceneQuitQuestion);
     Press(KeyEscape);
     EXPECT_EQ(g_->Scene, SceneMenu);
@@ -143,7 +143,7 @@ TEST_F(QuestionTest, TurnsAndKeysGoOnUnderAQuestion)
     UseWindowedDisplay();
     StartToLoop();
     SkipToMenu();
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     // Two cards of different faces: a mismatch waiting to be turned back.
     const BoardCell& first = g_->Board[0][0];
     const BoardCell* other = nullptr;
@@ -158,7 +158,7 @@ TEST_F(QuestionTest, TurnsAndKeysGoOnUnderAQuestion)
     ClickAt(other->X + half, other->Y + half);
     ASSERT_EQ(g_->TurnedCount, 2);
     Press(KeyEscape);
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     ASSERT_EQ(g_->Scene, SceneStartQuestion);
     Pass(90);
     EXPECT_EQ(g_->TurnedCount, 0);
@@ -173,8 +173,8 @@ TEST_F(QuestionTest, EdgesOfYesAndNoAndTheGapBetweenDoNothing)
 {
     StartQuestionOverAGame(false);
     const auto game = BoardSnapshot();
-    const Button yes = g_->Buttons[6];
-    const Button no = g_->Buttons[7];
+    const Button yes = g_->Buttons[EntryYes];
+    const Button no = g_->Buttons[EntryNo];
     ASSERT_LT(yes.X + yes.Width, no.X);
     const std::pair<std::int64_t, std::int64_t> misses[] = {
         {yes.X, yes.Y + 20},           {yes.X + yes.Width, yes.Y + 20}, {yes.X + 5, yes.Y},
@@ -209,7 +209,7 @@ TEST_F(QuestionTest, YesAndNoStandAtTheSamePlacesInBothQuestions)
     };
     const auto inStart = buttonsOf();
     Press(KeyEscape);
-    ClickEntry(4, 80);
+    ClickEntry(EntryQuit, 80);
     ASSERT_EQ(g_->Scene, SceneQuitQuestion);
     const auto inQuit = buttonsOf();
     // The quit question's 540 pixels centred on 1280 start at 370: YES 20 inside
@@ -221,8 +221,8 @@ TEST_F(QuestionTest, YesAndNoStandAtTheSamePlacesInBothQuestions)
     };
     EXPECT_EQ(inStart, expected);
     EXPECT_EQ(inQuit, expected);
-    EXPECT_EQ(g_->Buttons[6].X, expected[0].X);
-    EXPECT_EQ(g_->Buttons[7].X, expected[1].X);
+    EXPECT_EQ(g_->Buttons[EntryYes].X, expected[0].X);
+    EXPECT_EQ(g_->Buttons[EntryNo].X, expected[1].X);
 }
 
 class QuestionOverlayTest : public QuestionTest, public ::testing::WithParamInterface<bool> {};
@@ -235,10 +235,10 @@ TEST_P(QuestionOverlayTest, PanelTitleBarQuestionThenYesAndNo)
     StartToLoop();
     SkipToMenu();
     if (start) {
-        ClickEntry(0, 80);
+        ClickEntry(EntryStart, 80);
         Press(KeyEscape);
     }
-    ClickEntry(start ? 0 : 4, 80);
+    ClickEntry(start ? EntryStart : EntryQuit, 80);
     ASSERT_EQ(g_->Scene, start ? SceneStartQuestion : SceneQuitQuestion);
     Pass();
     // At 1920x1080 the 678x640 panel stands at (621, 220). The fake measures 20 pixels

@@ -72,35 +72,35 @@ protected:
         Pass(40);
         Press(KeyEscape);
         ASSERT_EQ(g_->Scene, SceneMenu);
-        ClickEntry(1, 80); // continue is grey: nothing
-        ClickEntry(0, 80);
+        ClickEntry(EntryContinue, 80); // continue is grey: nothing
+        ClickEntry(EntryStart, 80);
         ASSERT_EQ(g_->Scene, SceneBoard);
         Mismatch();
         MatchOnePair();
         HoldRightButton();
         ASSERT_EQ(g_->Scene, SceneMenu);
-        ClickEntry(1, 80);
+        ClickEntry(EntryContinue, 80);
         ASSERT_EQ(g_->Scene, SceneBoard);
         Press(KeyEscape);
-        ClickEntry(2, 80);
+        ClickEntry(EntrySettings, 80);
         ASSERT_EQ(g_->Scene, SceneSettings);
-        ClickEntry(9, 20);
-        ClickEntry(10, 20);
-        ClickEntry(8, 20);
-        ClickEntry(9, 20);
-        ClickEntry(15, 40);
+        ClickEntry(EntryNextLanguage, 20);
+        ClickEntry(EntryMusicBox, 20);
+        ClickEntry(EntryPreviousLanguage, 20);
+        ClickEntry(EntryNextLanguage, 20);
+        ClickEntry(EntrySettingsOk, 40);
         ASSERT_EQ(g_->Scene, SceneMenu);
         Press('m');
-        ClickEntry(3, 80);
+        ClickEntry(EntryCredits, 80);
         Pass(3);
-        ClickEntry(5, 40);
-        ClickEntry(0, 80);
+        ClickEntry(EntryCreditsOk, 40);
+        ClickEntry(EntryStart, 80);
         ASSERT_EQ(g_->Scene, SceneStartQuestion);
-        ClickEntry(7, 40);
-        ClickEntry(4, 80);
+        ClickEntry(EntryNo, 40);
+        ClickEntry(EntryQuit, 80);
         ASSERT_EQ(g_->Scene, SceneQuitQuestion);
         Press(KeyEscape);
-        ClickEntry(1, 80);
+        ClickEntry(EntryContinue, 80);
         while (g_->CardsLeft > 0 && !HasFatalFailure()) {
             MatchOnePair();
         }
@@ -109,8 +109,8 @@ protected:
         ClickAt(640, 360);
         ASSERT_EQ(g_->Scene, SceneMenu);
         Press('s');
-        ClickEntry(4, 80);
-        ClickEntry(6, 40);
+        ClickEntry(EntryQuit, 80);
+        ClickEntry(EntryYes, 40);
         ASSERT_EQ(g_->QuitRequested, 1);
     }
 };

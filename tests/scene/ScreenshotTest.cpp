@@ -97,7 +97,7 @@ TEST_P(ScreenshotSceneTest, WorksInEveryKindOfSceneAndChangesNothing)
         SkipToMenu();
     }
     if (scene == SceneCredits || scene == SceneQuitQuestion) {
-        ClickEntry(scene == SceneCredits ? 3 : 4, 80);
+        ClickEntry(scene == SceneCredits ? EntryCredits : EntryQuit, 80);
     }
     ASSERT_EQ(g_->Scene, scene);
     Press('s');

@@ -17,19 +17,9 @@
 namespace glimmer {
 namespace {
 
-constexpr int OkEntry = 15;
-constexpr int CancelEntry = 16;
-constexpr int PreviousLanguage = 8;
-constexpr int NextLanguage = 9;
-constexpr int MusicBox = 10;
-constexpr int PreviousKind = 11;
-constexpr int NextKind = 12;
-constexpr int PreviousSize = 13;
-constexpr int NextSize = 14;
-
-std::int64_t HitHeight(int entry)
+std::int64_t HitHeight(ButtonEntry entry)
 {
-    return entry == OkEntry || entry == CancelEntry ? 40 : 20;
+    return entry == EntrySettingsOk || entry == EntrySettingsCancel ? 40 : 20;
 }
 
 class SettingsTest : public SceneFixture {
@@ -42,10 +32,10 @@ protected:
     }
     void OpenSettings()
     {
-        ClickEntry(2, 80);
+        ClickEntry(EntrySettings, 80);
         ASSERT_EQ(g_->Scene, SceneSettings);
     }
-    void Click(int entry) { ClickEntry(entry, HitHeight(entry)); }
+    void Click(ButtonEntry entry) { ClickEntry(entry, HitHeight(entry)); }
     std::int64_t RowOf(const std::string& code) const
     {
         const auto& rows = g_->LanguageRows.Rows;
@@ -58,7 +48,7 @@ protected:
     void MoveLanguageTo(std::int64_t row)
     {
         for (int step = 0; step < 5 && g_->LanguageIndex != row; ++step) {
-            Click(g_->LanguageIndex < row ? NextLanguage : PreviousLanguage);
+            Click(g_->LanguageIndex < row ? EntryNextLanguage : EntryPreviousLanguage);
         }
         ASSERT_EQ(g_->LanguageIndex, row);
     }
@@ -180,8 +170,8 @@ TEST_F(SettingsTest, WithOneLanguageTheArrowsDoNothing)
     StartInMenu();
     OpenSettings();
     const auto before = SleepCount();
-    Click(PreviousLanguage);
-    Click(NextLanguage);
+    Click(EntryPreviousLanguage);
+    Click(EntryNextLanguage);
     EXPECT_EQ(g_->PendingLanguage, "en_GB");
     EXPECT_EQ(g_->LanguageIndex, 0);
     EXPECT_EQ(ClipRow(SpriteLanguageStrip), 0);
@@ -195,14 +185,14 @@ TEST_F(SettingsTest, ArrowsStopAtBothEnds)
     StartInMenu();
     OpenSettings();
     MoveLanguageTo(0);
-    Click(PreviousLanguage);
+    Click(EntryPreviousLanguage);
     EXPECT_EQ(g_->LanguageIndex, 0);
     EXPECT_EQ(g_->PendingLanguage, g_->LanguageRows.Rows[0].Code);
     Pass();
     EXPECT_TRUE(DrawnSprite(SpriteLeftOff));
     EXPECT_FALSE(DrawnSprite(SpriteRightOff));
     MoveLanguageTo(2);
-    Click(NextLanguage);
+    Click(EntryNextLanguage);
     EXPECT_EQ(g_->LanguageIndex, 2);
     EXPECT_EQ(g_->PendingLanguage, g_->LanguageRows.Rows[2].Code);
     EXPECT_EQ(ClipRow(SpriteLanguageStrip), 2);
@@ -222,7 +212,7 @@ TEST_F(SettingsTest, CancelKeepsTheOldLanguageAndTheNextOpeningShowsIt)
     MoveLanguageTo(OtherRow());
     ASSERT_NE(g_->PendingLanguage, "en_GB");
     EXPECT_EQ(ClipRow(SpriteLanguageStrip), OtherRow());
-    Click(CancelEntry);
+    Click(EntrySettingsCancel);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(g_->Language, "en_GB");
     EXPECT_EQ(g_->PendingLanguage, "en_GB");
@@ -241,7 +231,7 @@ TEST_F(SettingsTest, EscapeKeepsTheOldLanguageAndTheNextOpeningShowsIt)
     const std::int64_t row = RowOf("en_GB");
     OpenSettings();
     MoveLanguageTo(OtherRow());
-    Click(MusicBox);
+    Click(EntryMusicBox);
     Press(KeyEscape);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(g_->Language, "en_GB");
@@ -266,15 +256,15 @@ TEST_F(SettingsTest, OkWithANewLanguageLoadsItAndRebuildsTheMenuTexts)
     MoveLanguageTo(OtherRow());
     const std::string code = g_->PendingLanguage;
     const auto stripRow = ClipRow(SpriteLanguageStrip);
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(g_->Language, code);
     EXPECT_EQ(TextOf(*g_, "tMenuSTART"), code + " New Game");
     EXPECT_EQ(Count("Load language (" + code + "):\t\tOK"), 1);
     // The fake measures 20 pixels a character in the menu font.
     const std::int64_t width = static_cast<std::int64_t>((code + " New Game").size()) * 20;
-    EXPECT_EQ(g_->Buttons[0].Width, width);
-    EXPECT_EQ(g_->Buttons[0].X, (g_->ScreenWidth - width) / 2);
+    EXPECT_EQ(g_->Buttons[EntryStart].Width, width);
+    EXPECT_EQ(g_->Buttons[EntryStart].X, (g_->ScreenWidth - width) / 2);
     EXPECT_EQ(Width(SpriteStart), width);
     EXPECT_EQ(ClipRow(SpriteLanguageStrip), stripRow) << "the strip stays as it is";
     EXPECT_EQ(fake_.Sprites.at(SpriteLanguageStrip).TexH, 90);
@@ -297,8 +287,8 @@ TEST_F(SettingsTest, OkWithoutChangesReloadsNothing)
     const auto logLines = LogLines().size();
     const auto plays = fake_.CallCount("sound_play");
     const auto stops = fake_.CallCount("sound_stop");
-    const auto startButton = g_->Buttons[0];
-    Click(OkEntry);
+    const auto startButton = g_->Buttons[EntryStart];
+    Click(EntrySettingsOk);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(g_->Language, "en_GB");
     EXPECT_EQ(fake_.TextsDrawn.size(), texts) << "no text sprite was rebuilt";
@@ -307,7 +297,7 @@ TEST_F(SettingsTest, OkWithoutChangesReloadsNothing)
     EXPECT_EQ(fake_.CallCount("sound_play"), plays);
     EXPECT_EQ(fake_.CallCount("sound_stop"), stops);
     EXPECT_EQ(fake_.CallCount("screen_close"), 0);
-    EXPECT_EQ(g_->Buttons[0].X, startButton.X);
+    EXPECT_EQ(g_->Buttons[EntryStart].X, startButton.X);
     EXPECT_EQ(g_->ScreenReopened, 0);
 }
 
@@ -319,13 +309,13 @@ TEST_F(SettingsTest, MusicBoxOffThenOkStopsTheMusicAndTheKeyStartsItAgain)
     StartInMenu();
     OpenSettings();
     ASSERT_EQ(fake_.sound_status(0), SoundPlaying);
-    Click(MusicBox);
+    Click(EntryMusicBox);
     EXPECT_EQ(g_->PendingMusic, 0);
     EXPECT_EQ(fake_.sound_status(0), SoundPlaying) << "nothing happens before OK";
     Pass();
     EXPECT_TRUE(DrawnSprite(SpriteBox));
     EXPECT_FALSE(DrawnSprite(SpriteBoxTicked));
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     EXPECT_EQ(g_->Music, 0);
     EXPECT_EQ(fake_.sound_status(0), SoundStopped);
     Press('m');
@@ -338,17 +328,17 @@ TEST_F(SettingsTest, MusicBoxOnThenOkStartsTheMusicAndCancelDropsTheTick)
     WritePrefs("Music = 0\nGameScreen = 1\n");
     StartInMenu();
     OpenSettings();
-    Click(MusicBox);
-    Click(CancelEntry);
+    Click(EntryMusicBox);
+    Click(EntrySettingsCancel);
     EXPECT_EQ(g_->Music, 0);
     EXPECT_EQ(g_->PendingMusic, 0);
     EXPECT_EQ(fake_.CallCount("sound_play"), 0);
     OpenSettings();
-    Click(MusicBox);
-    Click(MusicBox);
-    Click(MusicBox);
+    Click(EntryMusicBox);
+    Click(EntryMusicBox);
+    Click(EntryMusicBox);
     EXPECT_EQ(g_->PendingMusic, 1);
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     EXPECT_EQ(g_->Music, 1);
     EXPECT_EQ(fake_.sound_status(0), SoundPlaying);
     EXPECT_EQ(fake_.CallCount("sound_play"), 1);
@@ -373,7 +363,7 @@ TEST_F(SettingsTest, TheMusicKeyIsIgnoredInTheSettings)
 struct PauseCase {
     const char* Name;
     // The entry to click, chosen once the screen is open with three languages.
-    int (*Entry)(const GameState&);
+    ButtonEntry (*Entry)(const GameState&);
     int Sleeps;
 };
 
@@ -384,7 +374,7 @@ TEST_P(SettingsPauseTest, FullScreenPausesOnlyWhereAControlActs)
     ThreeLanguages();
     StartInMenu();
     OpenSettings();
-    const int entry = GetParam().Entry(*g_);
+    const ButtonEntry entry = GetParam().Entry(*g_);
     const auto before = SleepCount();
     Click(entry);
     ASSERT_EQ(SleepCount(), before + static_cast<std::size_t>(GetParam().Sleeps));
@@ -396,13 +386,19 @@ TEST_P(SettingsPauseTest, FullScreenPausesOnlyWhereAControlActs)
 INSTANTIATE_TEST_SUITE_P(
     Controls, SettingsPauseTest,
     ::testing::Values(
-        PauseCase{"Ok", [](const GameState&) { return OkEntry; }, 1},
-        PauseCase{"Cancel", [](const GameState&) { return CancelEntry; }, 1},
-        PauseCase{"MusicBox", [](const GameState&) { return MusicBox; }, 1},
+        PauseCase{"Ok", [](const GameState&) { return EntrySettingsOk; }, 1},
+        PauseCase{"Cancel", [](const GameState&) { return EntrySettingsCancel; }, 1},
+        PauseCase{"MusicBox", [](const GameState&) { return EntryMusicBox; }, 1},
         PauseCase{"ArrowThatMoves",
-                  [](const GameState& g) { return g.LanguageIndex == 0 ? NextLanguage : PreviousLanguage; }, 1},
+                  [](const GameState& g) {
+                      return g.LanguageIndex == 0 ? EntryNextLanguage : EntryPreviousLanguage;
+                  },
+                  1},
         PauseCase{"ArrowAtTheEnd",
-                  [](const GameState& g) { return g.LanguageIndex == 0 ? PreviousLanguage : NextLanguage; }, 0}),
+                  [](const GameState& g) {
+                      return g.LanguageIndex == 0 ? EntryPreviousLanguage : EntryNextLanguage;
+                  },
+                  0}),
     [](const ::testing::TestParamInfo<PauseCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(SettingsTest, WindowClicksNeverPause)
@@ -412,11 +408,11 @@ TEST_F(SettingsTest, WindowClicksNeverPause)
     StartInMenu();
     OpenSettings();
     const auto before = SleepCount();
-    Click(MusicBox);
+    Click(EntryMusicBox);
     MoveLanguageTo(OtherRow());
-    Click(CancelEntry);
+    Click(EntrySettingsCancel);
     OpenSettings();
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(SleepCount(), before);
 }
@@ -427,9 +423,9 @@ TEST_F(SettingsTest, FullScreenOkWithANewLanguageAndMusicOffPausesOnce)
     StartInMenu();
     OpenSettings();
     MoveLanguageTo(OtherRow());
-    Click(MusicBox);
+    Click(EntryMusicBox);
     const auto before = SleepCount();
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     EXPECT_EQ(SleepCount(), before + 1);
     EXPECT_NE(g_->Language, "en_GB");
     EXPECT_EQ(fake_.sound_status(0), SoundStopped);
@@ -443,8 +439,10 @@ TEST_F(SettingsTest, KindArrowsMoveThroughTheThreeKindsAndStopAtTheEnds)
     OpenSettings();
     ASSERT_EQ(g_->PendingGameScreen, 0);
     EXPECT_EQ(ClipRow(SpriteDisplayStrip), 0);
-    const std::pair<int, std::int64_t> steps[] = {{NextKind, 1},     {NextKind, 2},     {NextKind, 2},
-                                                  {PreviousKind, 1}, {PreviousKind, 0}, {PreviousKind, 0}};
+    const std::pair<ButtonEntry, std::int64_t> steps[] = {
+        {EntryNextKind, 1},     {EntryNextKind, 2},     {EntryNextKind, 2},
+        {EntryPreviousKind, 1}, {EntryPreviousKind, 0}, {EntryPreviousKind, 0},
+    };
     for (const auto& [entry, kind] : steps) {
         Click(entry);
         EXPECT_EQ(g_->PendingGameScreen, kind);
@@ -460,28 +458,28 @@ TEST_F(SettingsTest, SizeArrowsMoveOnlyWhileThePendingKindIsWindowed)
               (std::vector<std::string>{"1024x768", "1280x1024", "1280x720", "1920x1080", "800x600"}));
     OpenSettings();
     EXPECT_EQ(g_->PendingScreenModeIndex, 2);
-    Click(NextSize);
-    Click(PreviousSize);
+    Click(EntryNextSize);
+    Click(EntryPreviousSize);
     EXPECT_EQ(g_->PendingScreenMode, "1280x720") << "full screen pending: sizes stay";
     EXPECT_EQ(ClipRow(SpriteSizeStrip), 2);
-    Click(NextKind);
-    Click(NextSize);
+    Click(EntryNextKind);
+    Click(EntryNextSize);
     EXPECT_EQ(g_->PendingScreenMode, "1920x1080");
     EXPECT_EQ(g_->PendingScreenModeIndex, 3);
     EXPECT_EQ(ClipRow(SpriteSizeStrip), 3);
     EXPECT_EQ(ClipRow(SpriteSizeStripGrey), 3);
-    Click(NextSize);
-    Click(NextSize);
+    Click(EntryNextSize);
+    Click(EntryNextSize);
     EXPECT_EQ(g_->PendingScreenMode, "800x600");
     EXPECT_EQ(g_->PendingScreenModeIndex, 4) << "the last row";
     for (int i = 0; i < 4; ++i) {
-        Click(PreviousSize);
+        Click(EntryPreviousSize);
     }
     EXPECT_EQ(g_->PendingScreenMode, "1024x768");
     EXPECT_EQ(g_->PendingScreenModeIndex, 0);
     EXPECT_EQ(ClipRow(SpriteSizeStrip), 0);
-    Click(NextKind);
-    Click(NextSize);
+    Click(EntryNextKind);
+    Click(EntryNextSize);
     EXPECT_EQ(g_->PendingScreenMode, "1024x768") << "borderless pending: sizes stay";
     EXPECT_EQ(g_->ScreenMode, "1280x720");
 }
@@ -490,10 +488,10 @@ TEST_F(SettingsTest, CancelPutsTheDisplayStripsBackAndReopensNothing)
 {
     StartInMenu();
     OpenSettings();
-    Click(NextKind);
-    Click(NextSize);
-    Click(NextKind);
-    Click(CancelEntry);
+    Click(EntryNextKind);
+    Click(EntryNextSize);
+    Click(EntryNextKind);
+    Click(EntrySettingsCancel);
     EXPECT_EQ(g_->PendingGameScreen, 0);
     EXPECT_EQ(g_->PendingScreenMode, "1280x720");
     EXPECT_EQ(ClipRow(SpriteDisplayStrip), 0);
@@ -506,16 +504,16 @@ TEST_F(SettingsTest, OkWithAnotherKindReopensTheScreenAndKeepsTheGame)
 {
     fake_.Desktop = {1920, 1080};
     StartInMenu({"/LOG"});
-    ClickEntry(0, 80);
+    ClickEntry(EntryStart, 80);
     MatchOnePair();
     Press(KeyEscape);
     const auto cards = BoardSnapshot();
     ASSERT_EQ(g_->CardSize, 170);
     OpenSettings();
-    Click(NextKind);
+    Click(EntryNextKind);
     const auto firstCall = fake_.Calls.size();
     const auto sleeps = SleepCount();
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     EXPECT_EQ(g_->Scene, SceneMenu);
     const std::vector<std::string> calls(fake_.Calls.begin() + static_cast<long>(firstCall), fake_.Calls.end());
     const std::vector<std::string> opening = {
@@ -547,7 +545,7 @@ TEST_F(SettingsTest, OkWithAnotherKindReopensTheScreenAndKeepsTheGame)
     EXPECT_EQ(fake_.Sprites.count(SpriteStart), 1u);
     EXPECT_EQ(fake_.Sprites.at(SpriteDimming).TexW, 1280);
     EXPECT_EQ(fake_.Sprites.at(SpriteDimming).TexH, 720);
-    EXPECT_EQ(g_->Buttons[0].Y, 190) << "150 below the panel, now at y 40";
+    EXPECT_EQ(g_->Buttons[EntryStart].Y, 190) << "150 below the panel, now at y 40";
     // The same game, laid out again: 110 pixel cards from (165, 5) to (1005, 605).
     EXPECT_EQ(BoardSnapshot(), cards);
     EXPECT_EQ(g_->CardSize, 110);
@@ -562,7 +560,7 @@ TEST_F(SettingsTest, OkWithAnotherKindReopensTheScreenAndKeepsTheGame)
         EXPECT_LE(flake.X, 1280);
     }
     // From now on the window's events drive the game.
-    ClickEntry(1, 80);
+    ClickEntry(EntryContinue, 80);
     EXPECT_EQ(g_->Scene, SceneBoard);
     EXPECT_EQ(BoardSnapshot(), cards);
 }
@@ -575,9 +573,9 @@ TEST_F(SettingsTest, OkWithANewLanguageAndAnotherKindBuildsTheNewScreenInTheNewL
     OpenSettings();
     MoveLanguageTo(OtherRow());
     const std::string code = g_->PendingLanguage;
-    Click(PreviousKind);
+    Click(EntryPreviousKind);
     ASSERT_EQ(g_->PendingGameScreen, 0);
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     EXPECT_EQ(g_->Language, code);
     EXPECT_EQ(g_->GameScreen, 0);
     EXPECT_EQ(fake_.CallCount("window_close"), 1);
@@ -589,7 +587,7 @@ TEST_F(SettingsTest, OkWithANewLanguageAndAnotherKindBuildsTheNewScreenInTheNewL
     ASSERT_NE(opened, lines.end());
     const std::int64_t width = static_cast<std::int64_t>((code + " New Game").size()) * 20;
     EXPECT_EQ(Width(SpriteStart), width);
-    EXPECT_EQ(g_->Buttons[0].Width, width);
+    EXPECT_EQ(g_->Buttons[EntryStart].Width, width);
     EXPECT_EQ(ClipRow(SpriteLanguageStrip), RowOf(code)) << "the rebuilt strip shows the new language";
     EXPECT_EQ(ClipRow(SpriteDisplayStrip), 0);
 }
@@ -600,10 +598,10 @@ TEST_F(SettingsTest, OkWithAnotherWindowSizeReopensTheWindow)
     UseWindowedDisplay("1280x720");
     StartInMenu();
     OpenSettings();
-    Click(NextSize);
+    Click(EntryNextSize);
     ASSERT_EQ(g_->PendingScreenMode, "1280x800") << "the next usual size that fits the desktop";
     const auto firstCall = fake_.Calls.size();
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     const std::vector<std::string> calls(fake_.Calls.begin() + static_cast<long>(firstCall),
                                          fake_.Calls.begin() + static_cast<long>(firstCall) + 4);
     EXPECT_EQ(calls, (std::vector<std::string>{"screen_close", "window_close",
@@ -622,12 +620,12 @@ TEST_F(SettingsTest, BorderlessKeptWithAMovedSizeReopensNothing)
     WritePrefs("Language = en_GB\nGameScreen = 2\nScreenMode = 1280x720\n");
     StartInMenu();
     OpenSettings();
-    Click(PreviousKind);
-    Click(NextSize);
-    Click(NextKind);
+    Click(EntryPreviousKind);
+    Click(EntryNextSize);
+    Click(EntryNextKind);
     ASSERT_EQ(g_->PendingGameScreen, 2);
     ASSERT_EQ(g_->PendingScreenMode, "1920x1080");
-    Click(OkEntry);
+    Click(EntrySettingsOk);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(fake_.CallCount("screen_close"), 0);
     EXPECT_EQ(g_->ScreenMode, "1280x720");
@@ -645,9 +643,9 @@ TEST_P(ReopenFailureTest, AScreenThatWillNotReopenEndsTheProgramWithoutSaving)
     const std::string prefsBefore = fullScreen ? "" : ReadFile(PrefsPath());
     StartInMenu({"/LOG"});
     OpenSettings();
-    Click(fullScreen ? NextKind : NextSize);
+    Click(fullScreen ? EntryNextKind : EntryNextSize);
     fake_.Failing.insert("screen_open_in_window");
-    const auto [x, y] = Centre(OkEntry, 40);
+    const auto [x, y] = Centre(EntrySettingsOk, 40);
     const auto firstCall = fake_.Calls.size();
     if (fullScreen) {
         fake_.MouseX = x;

@@ -526,7 +526,7 @@ TEST_F(StartUpTest, QuittingWritesThePreferencesEveryWay)
             fake_.Events.push_back(EventClose);
         } else {
             g_->Scene = SceneQuitQuestion;
-            const auto [x, y] = Centre(6, 40);
+            const auto [x, y] = Centre(EntryYes, 40);
             WindowClick(x, y);
         }
         Pass();

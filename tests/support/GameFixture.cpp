@@ -229,7 +229,7 @@ bool GameFixture::Quit()
 
 void GameFixture::DealFromMenu()
 {
-    const auto [x, y] = Centre(0, 80);
+    const auto [x, y] = Centre(EntryStart, 80);
     LeftClick(*g_, x, y);
     ASSERT_EQ(g_->Scene, SceneBoard);
 }
@@ -241,9 +241,9 @@ void GameFixture::WindowClick(std::int64_t x, std::int64_t y)
     fake_.Events.push_back(EventLeftClick);
 }
 
-std::pair<std::int64_t, std::int64_t> GameFixture::Centre(int entry, std::int64_t height) const
+std::pair<std::int64_t, std::int64_t> GameFixture::Centre(ButtonEntry entry, std::int64_t height) const
 {
-    const Button& b = g_->Buttons[static_cast<std::size_t>(entry)];
+    const Button& b = g_->Buttons[entry];
     return {b.X + b.Width / 2, b.Y + height / 2};
 }
 

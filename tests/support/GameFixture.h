@@ -6,6 +6,7 @@
 // A game folder and a home folder in a fresh temporary directory, packs that
 // the fake can read, and the game started on the fake platform.
 
+#include "state/ButtonEntries.h"
 #include "state/GameState.h"
 #include "support/FakePlatform.h"
 
@@ -53,7 +54,7 @@ protected:
     // A left click as the window reports it, handled in the next pass.
     void WindowClick(std::int64_t x, std::int64_t y);
     // The centre of an entry of the button table.
-    std::pair<std::int64_t, std::int64_t> Centre(int entry, std::int64_t height) const;
+    std::pair<std::int64_t, std::int64_t> Centre(ButtonEntry entry, std::int64_t height) const;
     void UseWindowedDisplay(const std::string& size = "1280x720");
     std::vector<std::string> LogLines() const;
 

@@ -5,6 +5,7 @@
 #include "support/SceneHelpers.h"
 
 #include "presentation/Sprites.h"
+#include "state/DisplayKind.h"
 
 #include <filesystem>
 
@@ -23,7 +24,7 @@ std::map<std::string, std::string> MarkedTexts(const std::string& mark)
 
 void SceneFixture::ClickAt(std::int64_t x, std::int64_t y)
 {
-    if (g_->GameScreen == 0) {
+    if (g_->GameScreen == DisplayFullScreen) {
         fake_.MouseX = x;
         fake_.MouseY = y;
         fake_.LeftHeld = true;
@@ -36,7 +37,7 @@ void SceneFixture::ClickAt(std::int64_t x, std::int64_t y)
     Pass();
 }
 
-void SceneFixture::ClickEntry(int entry, std::int64_t height)
+void SceneFixture::ClickEntry(ButtonEntry entry, std::int64_t height)
 {
     const auto [x, y] = Centre(entry, height);
     ClickAt(x, y);

@@ -24,7 +24,7 @@ protected:
     // A window click, or in full screen the left button held for one pass.
     void ClickAt(std::int64_t x, std::int64_t y);
     // A click on the centre of a button entry of the given hit height.
-    void ClickEntry(int entry, std::int64_t height);
+    void ClickEntry(ButtonEntry entry, std::int64_t height);
     // A key released, handled in the next pass.
     void Press(int key);
     // The last frame from the dimming layer on, without the pointer.

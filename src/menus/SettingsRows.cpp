@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "menus/SettingsRows.h"
+
+#include "i18n/Catalogue.h"
+#include "menus/Panel.h"
+#include "platform/Platform.h"
+#include "presentation/Sprites.h"
+#include "presentation/TextSprites.h"
+#include "state/DisplayKind.h"
+#include "state/GameState.h"
+
+#include <iterator>
+
+namespace glimmer {
+
+namespace {
+
+std::int64_t LastRow(std::size_t count)
+{
+    return static_cast<std::int64_t>(count) - 1;
+}
+
+// Moves the language cursor one row by step, when the pending row and the cursor allow it.
+void StepLanguage(GameState& g, std::int64_t step)
+{
+    auto& rows = g.LanguageRows;
+    const std::int64_t last = LastRow(rows.Rows.size());
+    const bool allowed = step < 0 ? g.LanguageIndex > 0 : g.LanguageIndex < last;
+    if (!allowed) {
+        return;
+    }
+    FullScreenPause(g);
+    const std::int64_t next = rows.Cursor + step;
+    if (next < 0 || next > last) {
+        return;
+    }
+    rows.Cursor = next;
+    g.LanguageIndex += step;
+    g.PendingLanguage = rows.Rows[static_cast<std::size_t>(next)].Code;
+    ClipStrip(g, SpriteLanguageStrip, IndexOfLanguage(g, g.PendingLanguage));
+}
+
+void StepDisplayKind(GameState& g, std::int64_t step)
+{
+    const std::int64_t next = g.PendingGameScreen + step;
+    if (next < FirstDisplayKind || next > LastDisplayKind) {
+        return;
+    }
+    FullScreenPause(g);
+    g.PendingGameScreen = next;
+    ClipStrip(g, SpriteDisplayStrip, next);
+}
+
+void StepWindowSize(GameState& g, std::int64_t step)
+{
+    const std::int64_t last = LastRow(g.WindowSizes.size());
+    const bool allowed = step < 0 ? g.PendingScreenModeIndex > 0 : g.PendingScreenModeIndex < last;
+    if (g.PendingGameScreen != DisplayWindowed || !allowed) {
+        return;
+    }
+    const std::int64_t next = g.WindowSizesCursor + step;
+    if (next < 0 || next > last) {
+        return;
+    }
+    FullScreenPause(g);
+    g.WindowSizesCursor = next;
+    g.PendingScreenModeIndex += step;
+    g.PendingScreenMode = g.WindowSizes[static_cast<std::size_t>(next)];
+    ClipSizeStrips(g, g.PendingScreenModeIndex);
+}
+
+// Where a row's box picture stands.
+Area BoxPicture(GameState& g, std::int64_t row)
+{
+    const PanelOrigin o = PanelCorner(g);
+    return {o.Mx + LeftArrowX + ControlInset, o.My + RowY(row) + ControlInset, g.P.sprite_width(SpriteBox),
+            g.P.sprite_height(SpriteBox)};
+}
+
+void DrawStrip(GameState& g, int strip, std::int64_t row)
+{
+    const PanelOrigin o = PanelCorner(g);
+    g.P.sprite_draw(strip, o.Mx + StripX, o.My + RowY(row));
+}
+
+void DrawArrowsGreyed(GameState& g, std::int64_t row, bool left, bool right)
+{
+    const PanelOrigin o = PanelCorner(g);
+    const std::int64_t y = o.My + RowY(row) + ControlInset;
+    if (left) {
+        g.P.sprite_draw(SpriteLeftOff, o.Mx + LeftArrowX + ControlInset, y);
+    }
+    if (right) {
+        g.P.sprite_draw(SpriteRightOff, o.Mx + RightArrowX + ControlInset, y);
+    }
+}
+
+void DrawLanguage(GameState& g)
+{
+    DrawStrip(g, SpriteLanguageStrip, RowLanguage);
+    DrawArrowsGreyed(g, RowLanguage, g.LanguageIndex == 0, g.LanguageIndex == LastRow(g.LanguageRows.Rows.size()));
+}
+
+void DrawMusic(GameState& g)
+{
+    const Area box = BoxPicture(g, RowMusic);
+    g.P.sprite_draw(g.PendingMusic != 0 ? SpriteBoxTicked : SpriteBox, box.X, box.Y);
+}
+
+void DrawDisplayKind(GameState& g)
+{
+    DrawStrip(g, SpriteDisplayStrip, RowDisplayKind);
+    DrawArrowsGreyed(g, RowDisplayKind, g.PendingGameScreen <= FirstDisplayKind,
+                     g.PendingGameScreen >= LastDisplayKind);
+}
+
+// Greyed while the pending kind is not windowed.
+void DrawWindowSize(GameState& g)
+{
+    const bool windowed = g.PendingGameScreen == DisplayWindowed;
+    DrawStrip(g, windowed ? SpriteSizeStrip : SpriteSizeStripGrey, RowWindowSize);
+    const std::int64_t lastSize = LastRow(g.WindowSizes.size());
+    DrawArrowsGreyed(g, RowWindowSize, !windowed || g.PendingScreenModeIndex <= 0,
+                     !windowed || g.PendingScreenModeIndex >= lastSize);
+}
+
+// Every control under the pointer takes a click, so the rows let it go on.
+AfterClick PreviousLanguage(GameState& g)
+{
+    StepLanguage(g, -1);
+    return AfterClick::GoOn;
+}
+
+AfterClick NextLanguage(GameState& g)
+{
+    StepLanguage(g, +1);
+    return AfterClick::GoOn;
+}
+
+AfterClick TickMusicBox(GameState& g)
+{
+    FullScreenPause(g);
+    g.PendingMusic = g.PendingMusic == 1 ? 0 : 1;
+    return AfterClick::GoOn;
+}
+
+AfterClick PreviousKind(GameState& g)
+{
+    StepDisplayKind(g, -1);
+    return AfterClick::GoOn;
+}
+
+AfterClick NextKind(GameState& g)
+{
+    StepDisplayKind(g, +1);
+    return AfterClick::GoOn;
+}
+
+AfterClick PreviousSize(GameState& g)
+{
+    StepWindowSize(g, -1);
+    return AfterClick::GoOn;
+}
+
+AfterClick NextSize(GameState& g)
+{
+    StepWindowSize(g, +1);
+    return AfterClick::GoOn;
+}
+
+// What each row of SettingsRows shows and does: the box's click, or the left
+// and the right arrow's.
+struct RowActions {
+    void (*Draw)(GameState& g);
+    ClickAction First;
+    ClickAction Second;
+};
+
+constexpr RowActions Rows[] = {
+    {DrawLanguage, PreviousLanguage, NextLanguage},
+    {DrawMusic, TickMusicBox, nullptr},
+    {DrawDisplayKind, PreviousKind, NextKind},
+    {DrawWindowSize, PreviousSize, NextSize},
+};
+static_assert(std::size(Rows) == SettingsRowCount, "one behaviour for each row");
+
+// A row with arrows is ringed from the left arrow's entry to as far past the
+// right arrow's picture, as high as the strip between them; a box row round its box.
+SceneItem RowItem(GameState& g, std::int64_t row)
+{
+    const SettingsRowLook& look = SettingsRows[row];
+    const RowActions& does = Rows[row];
+    if (look.Control == RowControl::Box) {
+        return {{EntryArea(g, look.First, ControlSize), does.First}, {}, {}, BoxPicture(g, row), 0, row};
+    }
+    const PanelOrigin o = PanelCorner(g);
+    const std::int64_t end = o.Mx + RightArrowX + 2 * ControlInset + g.P.image_width(ImageRight);
+    const Area ring{o.Mx + LeftArrowX, o.My + RowY(row), end - o.Mx - LeftArrowX, StripRowHeight};
+    const Control left{EntryArea(g, look.First, ControlSize), does.First};
+    const Control right{EntryArea(g, look.Second, ControlSize), does.Second};
+    return {{}, left, right, ring, 0, row};
+}
+
+} // namespace
+
+void DrawSettingsRows(GameState& g)
+{
+    for (const RowActions& row : Rows) {
+        row.Draw(g);
+    }
+}
+
+std::vector<SceneItem> SettingsRowItems(GameState& g)
+{
+    std::vector<SceneItem> items;
+    for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
+        items.push_back(RowItem(g, row));
+    }
+    return items;
+}
+
+void ClipSizeStrips(GameState& g, std::int64_t row)
+{
+    ClipStrip(g, SpriteSizeStrip, row);
+    ClipStrip(g, SpriteSizeStripGrey, row);
+}
+
+} // namespace glimmer
