@@ -34,6 +34,9 @@ std::vector<Expectation> Assets()
         {"gradient.png", 200 * 1024},   {"pointer.png", 200 * 1024}, {"left.png", 200 * 1024},
         {"left off.png", 200 * 1024},   {"right.png", 200 * 1024},   {"right off.png", 200 * 1024},
         {"box.png", 200 * 1024},        {"boxx.png", 200 * 1024},    {"snowflake.png", 200 * 1024},
+        // The sound effects: a few seconds at most, so a small buffer each.
+        {"card-turn.ogg", 200 * 1024},  {"pair-found.ogg", 200 * 1024},
+        {"pair-back.ogg", 200 * 1024},  {"board-cleared.ogg", 200 * 1024},
     };
     for (int n = 1; n <= 24; ++n) {
         char name[16];

@@ -89,15 +89,14 @@ class PingPong {
   OnePoleLowpass darkLeft_{2500.0, 44100.0}, darkRight_{2500.0, 44100.0};
 };
 
-}  // namespace
-
-Stereo loopedRoom(std::span<const float> reverbSend, std::span<const float> echoSend,
-                  long echoDelaySamples) {
+// Runs both effects over the sends `passes` times, keeping the last pass.
+Stereo room(std::span<const float> reverbSend, std::span<const float> echoSend, long echoDelaySamples,
+            int passes) {
   const std::size_t n = reverbSend.size();
   Stereo wet{std::vector<float>(n), std::vector<float>(n)};
   Reverb reverb;
   PingPong echo(echoDelaySamples);
-  for (int pass = 0; pass < 2; ++pass) {
+  for (int pass = 0; pass < passes; ++pass) {
     for (std::size_t i = 0; i < n; ++i) {
       double rl = 0, rr = 0, el = 0, er = 0;
       reverb(reverbSend[i], rl, rr);
@@ -107,6 +106,18 @@ Stereo loopedRoom(std::span<const float> reverbSend, std::span<const float> echo
     }
   }
   return wet;
+}
+
+}  // namespace
+
+Stereo loopedRoom(std::span<const float> reverbSend, std::span<const float> echoSend,
+                  long echoDelaySamples) {
+  return room(reverbSend, echoSend, echoDelaySamples, 2);
+}
+
+Stereo oneShotRoom(std::span<const float> reverbSend, std::span<const float> echoSend,
+                   long echoDelaySamples) {
+  return room(reverbSend, echoSend, echoDelaySamples, 1);
 }
 
 }  // namespace musicgen

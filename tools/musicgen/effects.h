@@ -20,4 +20,10 @@ struct Stereo {
 Stereo loopedRoom(std::span<const float> reverbSend, std::span<const float> echoSend,
                   long echoDelaySamples);
 
+// The same room around a sound heard once: one pass from silence, so nothing
+// rings in before the sound starts. The output is as long as the sends; pad
+// them with silence for the tail to ring out in.
+Stereo oneShotRoom(std::span<const float> reverbSend, std::span<const float> echoSend,
+                   long echoDelaySamples);
+
 }  // namespace musicgen

@@ -64,10 +64,10 @@ class Encoder {
   Encoder(const Encoder&) = delete;
   Encoder& operator=(const Encoder&) = delete;
 
-  bool start(int sampleRate, float quality, OggWriter& out) {
+  bool start(int sampleRate, float quality, const OggTags& tags, OggWriter& out) {
     if (vorbis_encode_init_vbr(&info_, 2, sampleRate, quality) != 0) return false;
-    vorbis_comment_add_tag(&comment_, "TITLE", "Good King Wenceslas");
-    vorbis_comment_add_tag(&comment_, "COMMENT", "Tune: Tempus adest floridum, Piae Cantiones 1582");
+    if (!tags.title.empty()) vorbis_comment_add_tag(&comment_, "TITLE", tags.title.c_str());
+    if (!tags.comment.empty()) vorbis_comment_add_tag(&comment_, "COMMENT", tags.comment.c_str());
     vorbis_analysis_init(&dsp_, &info_);
     vorbis_block_init(&dsp_, &block_);
     started_ = true;
@@ -109,8 +109,17 @@ class Encoder {
 
 }  // namespace
 
+OggTags carolTags() {
+  return {"Good King Wenceslas", "Tune: Tempus adest floridum, Piae Cantiones 1582"};
+}
+
 bool writeOggVorbis(const std::string& path, const Stereo& audio, int sampleRate, float quality,
                     std::string& error) {
+  return writeOggVorbis(path, audio, sampleRate, quality, carolTags(), error);
+}
+
+bool writeOggVorbis(const std::string& path, const Stereo& audio, int sampleRate, float quality,
+                    const OggTags& tags, std::string& error) {
   if (audio.left.size() != audio.right.size()) {
     error = "channels differ in length";
     return false;
@@ -125,7 +134,7 @@ bool writeOggVorbis(const std::string& path, const Stereo& audio, int sampleRate
   {
     OggWriter writer(file);
     Encoder encoder;
-    if (!encoder.start(sampleRate, quality, writer)) {
+    if (!encoder.start(sampleRate, quality, tags, writer)) {
       ok = false;
       error = "the Vorbis encoder refused the settings";
     } else {

@@ -6,8 +6,6 @@
 // encoder that gives back what it was given.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,46 +19,16 @@
 #include "melody.h"
 #include "mixer.h"
 #include "score.h"
+#include "test_audio.h"
 
 namespace musicgen {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Decoded {
-  bool opened = false;
-  int channels = 0;
-  long rate = 0;
-  Stereo audio;
-};
-
-Decoded decode(const std::string& path) {
-  Decoded d;
-  OggVorbis_File vf;
-  if (ov_fopen(path.c_str(), &vf) != 0) return d;
-  d.opened = true;
-  const vorbis_info* info = ov_info(&vf, -1);
-  d.channels = info->channels;
-  d.rate = info->rate;
-  for (;;) {
-    float** pcm = nullptr;
-    int section = 0;
-    const long n = ov_read_float(&vf, &pcm, 4096, &section);
-    if (n <= 0) break;
-    d.audio.left.insert(d.audio.left.end(), pcm[0], pcm[0] + n);
-    d.audio.right.insert(d.audio.right.end(), pcm[d.channels - 1], pcm[d.channels - 1] + n);
-  }
-  ov_clear(&vf);
-  return d;
-}
-
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string scratch(const std::string& name) {
-  return (fs::path(::testing::TempDir()) / (std::to_string(getpid()) + "-" + name)).string();
 }
 
 // How far the last sample jumps to the first, against the largest step
