@@ -65,8 +65,8 @@ bright_picture() {
   greater "$(brightness "$1")" 0.05
 }
 
-# The pictures the data pack is made from, beside the game folder in the build tree.
-ASSETS=${ASSET_DIR:-$GAME_DIR/../data/assets}
+# The pictures the data pack is made from (e2e-preamble.sh finds them).
+ASSETS=$ASSET_DIR
 
 # The panel's header (the game's name, the same in every language) is on
 # screen FILE at the panel's place: the menu or one of its dialogs shows.

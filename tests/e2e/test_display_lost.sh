@@ -8,11 +8,7 @@
 # window and in full screen: the game ends with status 0, the music switched
 # off with m in that session stays off in the preferences written anew, and
 # the log's last line says why the run ended.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-TAB=$'\t'
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display
 
 for case in window fullscreen; do
   echo "# $case"

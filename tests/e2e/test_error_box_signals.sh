@@ -8,10 +8,7 @@
 # hand-edited file): SIGTERM, and SIGINT, end the game within 2 s with status
 # 0, the box gone with it and the preferences file untouched. Killed outright,
 # the game takes its box along as well: no box outlives the game.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display
 
 xd_start_display || fail "no display"
 box_shown() { xwininfo -root -tree 2>/dev/null | grep -q '"Glimmerdeck::'; }

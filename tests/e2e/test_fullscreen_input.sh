@@ -10,12 +10,8 @@
 # out saves: the window manager's close request and SIGTERM end the game with
 # status 0 and the preferences written. Under a UTF-8 locale the window is
 # found by its name.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-. "$(dirname "$0")/e2e-cards.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null LANG=C.UTF-8
+source "$(dirname "$0")/e2e-preamble.sh" display menu cards
+export LANG=C.UTF-8
 
 CARDS_W=1920
 CARDS_H=1080

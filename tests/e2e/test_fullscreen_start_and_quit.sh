@@ -9,11 +9,7 @@
 # and the preferences file appears in the new hidden folder with its exact bytes.
 # In a window, a close request through the window manager ends the game the
 # same way (full screen reads no window events).
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display menu
 
 xd_start_display || fail "no display"
 xd_start_game "$GAME_DIR"

@@ -14,10 +14,7 @@
 #
 # With SCREENSHOTS_OUT set, the game's own screenshot of the menu is copied there
 # as menu.png, for the software-centre metadata.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display
 
 APP_ID=example.quillfen.glimmerdeck
 BUILD_DIR=$(dirname "$GAME_DIR")

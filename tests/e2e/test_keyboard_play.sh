@@ -10,12 +10,7 @@
 # and the quit question's YES. The focus ring is read from the pixels: on the
 # panel, on a card back and on a card face. The game ends with status 0 and the
 # preferences hold the new language.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-TAB=$'\t'
+source "$(dirname "$0")/e2e-preamble.sh" display menu
 
 xd_start_display || fail "no display"
 game_with_prefs '[Settings]\nLanguage = en_GB\nMusic = 1\nGameScreen = 1\nScreenMode = 1280x720\n'

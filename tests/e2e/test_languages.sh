@@ -12,12 +12,7 @@
 # saved preferences keep the language; a LANG of a country the pack lacks
 # (de_AT) plays in the same language of another. The settings screens are kept in
 # E2E_SHOTS (default ./e2e-shots) for a look.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-TAB=$'\t'
+source "$(dirname "$0")/e2e-preamble.sh" display menu
 SHOTS=${E2E_SHOTS:-$PWD/e2e-shots}/languages
 mkdir -p "$SHOTS" || fail "cannot make $SHOTS"
 

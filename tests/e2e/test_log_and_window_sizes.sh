@@ -9,12 +9,7 @@
 # preferred size, and the log beside the executable has the report's layout
 # line by line, the desktop size before the opening and the window size
 # after it, and an OK for every step of start-up.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-TAB=$'\t'
+source "$(dirname "$0")/e2e-preamble.sh" display menu
 
 xd_start_display || fail "no display"
 game_with_prefs '[Settings]\nGameScreen = 1\nScreenMode = 1024x768\n'

@@ -8,11 +8,7 @@
 # the game still starts, reaches the menu and draws something where the
 # entries stand (the boxes pango draws for characters no font has), and quits
 # with status 0.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display menu
 
 lato=/usr/share/fonts/truetype/lato
 [ -d "$lato" ] || fail "no $lato (Debian package fonts-lato)"

@@ -13,14 +13,9 @@
 # step is found in the recording itself: a run of silence, then the first
 # sounding frame, whose samples are looked up in the track decoded from the
 # data pack.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-audio.sh"
-. "$(dirname "$0")/e2e-cards.sh"
+source "$(dirname "$0")/e2e-preamble.sh" display audio cards
 CARDS_W=1280
 CARDS_H=720
-ZELKPACK=${ZELKPACK:-$GAME_DIR/../tools/zelkpack/zelkpack}
 
 SOUND=0.02       # RMS above this is music; the track sits around 0.15
 SNIPPET=8192     # bytes looked up in the track: 2048 frames, 46 ms
@@ -44,7 +39,7 @@ TRACK=$work/track.raw
 audio_decode_track "$GAME_DIR/GlimmerdeckData.zelk" "$TRACK" 40 || fail "cannot decode music.ogg from the data pack"
 
 AUDIO=$work/audio.raw
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$AUDIO
+export SDL_DISKAUDIOFILE=$AUDIO
 game_with_prefs '[Settings]\nGameScreen = 1\nScreenMode = 1280x720\n'
 xd_start_game "$GAME_COPY"
 audio_tool_start

@@ -11,17 +11,11 @@
 # ends the run with status 0 and no preferences written. Three songs that do
 # not decode: the Vorbis headers alone, the headers followed by bytes that are
 # no Ogg page, and an Ogg page of no Vorbis stream.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-TAB=$'\t'
-ZELKPACK=${ZELKPACK:-$GAME_DIR/../tools/zelkpack/zelkpack}
-ASSET_DIR=${ASSET_DIR:-$GAME_DIR/../data/assets}
+source "$(dirname "$0")/e2e-preamble.sh" display
 
 xd_start_display || fail "no display"
 work=$(mktemp -d /tmp/glimmerdeck-badmusic.XXXXXX) || fail "no temporary folder"
 XD_TEMP_DIRS+=("$work")
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
 song=$ASSET_DIR/music.ogg
 [ -s "$song" ] || fail "no music.ogg in $ASSET_DIR"

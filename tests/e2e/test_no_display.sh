@@ -7,9 +7,7 @@
 # With no display at all (DISPLAY and WAYLAND_DISPLAY unset) the game does not
 # run on a screen nobody sees: the report counts 0 desktops, the sprite
 # facility fails, the run ends with status 0, and no preferences are written.
-set -u
-. "$(dirname "$0")/e2e-lib.sh"
-TAB=$'\t'
+source "$(dirname "$0")/e2e-preamble.sh" no-display
 
 root=$(mktemp -d /tmp/glimmerdeck-nodisplay.XXXXXX) || fail "no temporary folder"
 trap 'rm -rf "$root"' EXIT

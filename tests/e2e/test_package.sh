@@ -11,8 +11,7 @@
 # text it holds or points to; the licence texts in the source are Debian's own;
 # the changelog and the metadata name this version. lintian finds no error and
 # no warning.
-set -u
-. "$(dirname "$0")/e2e-lib.sh"
+source "$(dirname "$0")/e2e-preamble.sh" no-display
 
 BUILD_DIR=$(dirname "$GAME_DIR")
 [ -f "$BUILD_DIR/CPackConfig.cmake" ] || fail "no CPack configuration in $BUILD_DIR"

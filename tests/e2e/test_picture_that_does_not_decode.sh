@@ -9,13 +9,7 @@
 # decoder can tell): the picture step fails there as for a missing entry. The
 # log's last line is that asset's FAILED line, the error box shows over no
 # game window, and closing it ends the run with status 0 and no preferences.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-TAB=$'\t'
-ZELKPACK=${ZELKPACK:-$GAME_DIR/../tools/zelkpack/zelkpack}
-ASSET_DIR=${ASSET_DIR:-$GAME_DIR/../data/assets}
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display
 
 xd_start_display || fail "no display"
 work=$(mktemp -d /tmp/glimmerdeck-badpicture.XXXXXX) || fail "no temporary folder"

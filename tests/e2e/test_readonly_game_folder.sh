@@ -8,11 +8,7 @@
 # everyone may: the game, run as an ordinary user, still saves the changed
 # setting into that file (in place, since no new file can be made beside it),
 # and leaves nothing else in the folder.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display menu
 PLAYER=65534 # nobody: root could write anywhere and would prove nothing
 
 command -v setpriv >/dev/null || fail "setpriv is missing"

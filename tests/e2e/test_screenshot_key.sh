@@ -9,13 +9,9 @@
 # saving, in the game's folder (a preferences file lies there). The picture is
 # an 8-bit RGBA PNG of the window's size showing what the window shows (the
 # menu over the dimmed board), and the log has one "Saving screenshot" OK line.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-cards.sh"
+source "$(dirname "$0")/e2e-preamble.sh" display cards
 CARDS_W=1280
 CARDS_H=720
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
 xd_start_display || fail "no display"
 work=$(mktemp -d /tmp/glimmerdeck-shot.XXXXXX) || fail "no temporary folder"

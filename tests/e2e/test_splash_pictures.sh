@@ -8,11 +8,7 @@
 # the board (after Space to the menu and a click on start) each show a
 # picture: bright, different from each other, and the splashes are the two
 # logos of the data pack scaled to the window.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display menu
 
 xd_start_display || fail "no display"
 game_with_prefs '[Settings]\nGameScreen = 1\nScreenMode = 1280x720\n'

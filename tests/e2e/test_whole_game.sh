@@ -12,11 +12,7 @@
 # again; the quit question's YES ends the game with status 0, the log has
 # every start-up step OK and the preferences file holds the four settings.
 # GLIMMERDECK_SEED picks the deal; a failure prints the seed to repeat it.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-cards.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+source "$(dirname "$0")/e2e-preamble.sh" display cards
 export GLIMMERDECK_SEED=${GLIMMERDECK_SEED:-$RANDOM}
 echo "seed $GLIMMERDECK_SEED"
 LIMIT=330 # seconds for the play; the waits after it stay within CTest's 420

@@ -10,12 +10,7 @@
 # texts change); switch the display to borderless and back to a window with
 # the display-kind arrows (the window reopens each time); quit through the
 # question. The preferences then hold the new language and the window.
-set -u
-source "$HARNESS"
-. "$(dirname "$0")/e2e-lib.sh"
-. "$(dirname "$0")/e2e-menu.sh"
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-TAB=$'\t'
+source "$(dirname "$0")/e2e-preamble.sh" display menu
 
 xd_start_display || fail "no display"
 game_with_prefs '[Settings]\nLanguage = en_GB\nGameScreen = 1\nScreenMode = 1280x720\n'

@@ -8,10 +8,10 @@
 # Xvfb + llvmpipe: what each kind of frame costs with the frame cap off. The
 # benchmark needs the game folder beside itself, so a copy of the game folder
 # gets a copy of it; the window is given the focus once it shows.
-#   scripts/bench/frame_costs_sdl.sh
+#   bench/scripts/frame_costs_sdl.sh
 set -u
 source "$(dirname "$0")/bench-lib.sh"
-BENCH_EXE=${BENCH_EXE:-$BUILD_DIR/tests/bench_frame_costs}
+BENCH_EXE=${BENCH_EXE:-$BUILD_DIR/bench/bench_frame_costs}
 
 bench_need "$GAME_DIR/glimmerdeck" "$BENCH_EXE"
 xd_start_display || fail "no display"

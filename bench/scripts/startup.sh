@@ -16,7 +16,7 @@
 # second frame, beside the minimal SDL program's at the same size; the
 # difference is the game's own share.
 # Alternated RUNS times (default 5); medians and ratios.
-#   scripts/bench/startup.sh          (BUILD_DIR=/tmp/build-bench by default)
+#   bench/scripts/startup.sh          (BUILD_DIR=/tmp/build-bench by default)
 # BASE_GAME_DIR names a second game folder (an earlier build, say) to run the
 # same way in each round, for a before-and-after in one run.
 # Targets: first present / floor at most 1.0; the game's share at most 64 MiB.

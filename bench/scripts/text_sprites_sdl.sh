@@ -10,10 +10,10 @@
 # and runs under Xvfb, full screen 1920x1080, a fresh HOME.
 # The benchmark must be built with the SDL platform (it then lists
 # BM_Sdl... benchmarks); extra arguments go to it.
-#   scripts/bench/text_sprites_sdl.sh [--benchmark_repetitions=5 ...]
+#   bench/scripts/text_sprites_sdl.sh [--benchmark_repetitions=5 ...]
 set -u
 source "$(dirname "$0")/bench-lib.sh"
-BENCH_EXE=${BENCH_EXE:-$BUILD_DIR/tests/bench_text_sprites}
+BENCH_EXE=${BENCH_EXE:-$BUILD_DIR/bench/bench_text_sprites}
 
 bench_need "$GAME_DIR/glimmerdeck" "$BENCH_EXE"
 "$BENCH_EXE" --benchmark_list_tests | grep -q '^BM_Sdl' ||

@@ -27,7 +27,7 @@
 # Targets: no interval over 34 ms, 99th percentile at most 20 ms, own memory
 # share (game VmHWM - minimal VmHWM) at most 64 MiB.
 #
-#   scripts/bench/frame_pacing.sh [steady|session|all]   (default all;
+#   bench/scripts/frame_pacing.sh [steady|session|all]   (default all;
 #                                 BUILD_DIR=/tmp/build-bench by default)
 set -u
 source "$(dirname "$0")/bench-lib.sh"

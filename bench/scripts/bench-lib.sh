@@ -10,13 +10,13 @@
 # column of numbers. Source it after `set -u`.
 #
 #   BUILD_DIR     build folder (default /tmp/build-bench); GAME_DIR defaults
-#                 to its game/, the baselines to its tools/bench-baseline/.
+#                 to its game/, the baselines to its bench/baseline/.
 
 BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO_DIR=$(cd "$BENCH_DIR/../.." && pwd)
 BUILD_DIR=${BUILD_DIR:-/tmp/build-bench}
 GAME_DIR=${GAME_DIR:-$BUILD_DIR/game}
-BASELINE_DIR=${BASELINE_DIR:-$BUILD_DIR/tools/bench-baseline}
+BASELINE_DIR=${BASELINE_DIR:-$BUILD_DIR/bench/baseline}
 # shellcheck source=../../tests/e2e/harness/xdisplay.sh
 source "$REPO_DIR/tests/e2e/harness/xdisplay.sh"
 # shellcheck source=../../tests/e2e/e2e-lib.sh

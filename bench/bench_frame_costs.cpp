@@ -11,7 +11,7 @@
 // and longest wall time of a pass, and process CPU per pass (llvmpipe's
 // threads included). Built with the SDL
 // platform only; the game folder must lie beside the executable and a display
-// must be up: scripts/bench/frame_costs_sdl.sh.
+// must be up: bench/scripts/frame_costs_sdl.sh.
 
 #if __has_include(<SDL.h>)
 #include "game/Board.h"

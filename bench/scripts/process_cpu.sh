@@ -15,7 +15,7 @@
 # resident memory (VmHWM). The game's own memory share is its peak minus the
 # minimal program's at the same size in the same round (median of the rounds):
 # what the GL stack under Xvfb and SDL take in any program is left out.
-#   scripts/bench/process_cpu.sh      (BUILD_DIR=/tmp/build-bench by default)
+#   bench/scripts/process_cpu.sh      (BUILD_DIR=/tmp/build-bench by default)
 # Targets: game / minimal at most 1.3; own memory share at most 64 MiB.
 set -u
 source "$(dirname "$0")/bench-lib.sh"

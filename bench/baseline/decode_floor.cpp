@@ -5,7 +5,7 @@
 // The floor of the game's start-up: every entry of the data pack unpacked,
 // every picture decoded to RGBA as the game keeps it and the music decoded to
 // samples, one after the other on one thread, with the game's own decoders
-// and nothing else. scripts/bench/startup.sh sets this beside the time from
+// and nothing else. bench/scripts/startup.sh sets this beside the time from
 // exec to the first presented frame.
 //   bench_decode_floor GlimmerdeckData.zelk
 // Prints one line: unpack_ms pictures_ms music_ms total_ms entries.

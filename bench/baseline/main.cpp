@@ -4,7 +4,7 @@
 
 // The least an SDL program does per frame: one texture of the screen's size
 // drawn and presented on the OpenGL renderer with vsync, held to 60 frames a
-// second by deadlines. The baseline of scripts/bench/process_cpu.sh. It
+// second by deadlines. The baseline of bench/scripts/process_cpu.sh. It
 // picks the renderer and paces frames with the game's own code for both, so
 // the two differ only in what they draw.
 //   bench_minimal_sdl WIDTH HEIGHT [full]

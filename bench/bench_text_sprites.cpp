@@ -11,7 +11,7 @@
 // On the fake this is the game's side only. Built with the SDL platform (the
 // SDL headers are then on the include path), the same is measured with pango
 // and SDL on the real packs; the game folder must then lie beside this
-// executable and a display must be up: scripts/bench/text_sprites_sdl.sh.
+// executable and a display must be up: bench/scripts/text_sprites_sdl.sh.
 //   bench_text_sprites --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "i18n/StartLanguage.h"
