@@ -14,8 +14,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpango1.0-dev libcairo2-dev libarchive-dev
   libvorbis-dev libogg-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libfontconfig-dev libx11-dev
-  # tests, benchmarks, fuzzing
-  libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
+  # tests, benchmarks, fuzzing, the format check
+  libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14
   # fonts the game and the art generator draw with
   fontconfig fonts-lato fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk fonts-noto-core
   # running under X as a person would, in the end-to-end tests
