@@ -57,8 +57,8 @@ Bytes Picture()
 // Text like the language files and credits: words repeating in new orders.
 Bytes Text()
 {
-    static const char* words[] = {"snow ",  "falls ", "on the ",  "quiet ", "cards, ", "and a ",  "pair ",
-                                  "fades ", "away. ", "Winter ",  "night ", "tMenu",   "START = ", "\n"};
+    static const char* words[] = {"snow ",  "falls ", "on the ", "quiet ", "cards, ", "and a ",   "pair ",
+                                  "fades ", "away. ", "Winter ", "night ", "tMenu",   "START = ", "\n"};
     Bytes out;
     std::uint64_t seed = 7;
     while (out.size() < (4u << 20)) {

@@ -15,8 +15,8 @@
 
 #if __has_include(<SDL.h>)
 #include "game/Board.h"
-#include "sdl/SdlPlatform.h"
 #include "presentation/TextSprites.h"
+#include "sdl/SdlPlatform.h"
 #include "shell/MainLoop.h"
 #include "shell/StartUp.h"
 #include "state/GameState.h"
@@ -56,7 +56,8 @@ Figures Measure(GameState& g, int passes, const std::function<void(int)>& step)
         step(i);
         const auto start = std::chrono::steady_clock::now();
         RunPass(g);
-        figures.Wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        figures.Wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     figures.Cpu = (CpuMs() - cpuStart) / passes;
     return figures;

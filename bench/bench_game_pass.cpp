@@ -66,7 +66,6 @@ void FullBoard(GameState& g)
     g.WellDoneLevel = 0;
 }
 
-
 // Runs passes, holding what keep resets before each one at its start value.
 template <typename Keep>
 void RunPasses(benchmark::State& state, BenchGame& game, Keep keep)

@@ -10,10 +10,10 @@
 //   bench_decode_floor GlimmerdeckData.zelk
 // Prints one line: unpack_ms pictures_ms music_ms total_ms entries.
 
-#include "sdl/DecodedSong.h"
-#include "sdl/SdlSurface.h"
 #include "packs/BlockPack.h"
 #include "posix/PackFile.h"
+#include "sdl/DecodedSong.h"
+#include "sdl/SdlSurface.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

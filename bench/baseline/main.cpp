@@ -69,9 +69,10 @@ int main(int argc, char** argv)
     if (full)
         flags |= SDL_WINDOW_FULLSCREEN;
     SDL_Window* window = SDL_CreateWindow("bench_minimal_sdl", centred, centred, width, height, flags);
-    SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, glimmer::OpenGlDriverIndex(),
-                                                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-                                               : nullptr;
+    SDL_Renderer* renderer = window != nullptr
+                                 ? SDL_CreateRenderer(window, glimmer::OpenGlDriverIndex(),
+                                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                                 : nullptr;
     SDL_Texture* texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                                                    SDL_TEXTUREACCESS_STATIC, width, height)
                                                : nullptr;

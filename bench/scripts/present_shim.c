@@ -17,7 +17,7 @@
 #include <time.h>
 #include <unistd.h>
 
-typedef void (*PresentFunction)(void *renderer);
+typedef void (*PresentFunction)(void* renderer);
 
 static int log_fd = -1;
 static PresentFunction real_present;
@@ -29,7 +29,7 @@ static long long nanoseconds(clockid_t clock)
     return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-static void log_line(const char *line, int length)
+static void log_line(const char* line, int length)
 {
     if (log_fd >= 0 && length > 0 && write(log_fd, line, (size_t)length) < 0)
         log_fd = -1;
@@ -37,7 +37,7 @@ static void log_line(const char *line, int length)
 
 __attribute__((constructor)) static void open_log(void)
 {
-    const char *path = getenv("GLIMMER_PRESENT_LOG");
+    const char* path = getenv("GLIMMER_PRESENT_LOG");
     if (path == NULL || *path == '\0')
         return;
     log_fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
@@ -46,7 +46,7 @@ __attribute__((constructor)) static void open_log(void)
                             nanoseconds(CLOCK_REALTIME)));
 }
 
-void SDL_RenderPresent(void *renderer)
+void SDL_RenderPresent(void* renderer)
 {
     if (real_present == NULL)
         real_present = (PresentFunction)dlsym(RTLD_NEXT, "SDL_RenderPresent");

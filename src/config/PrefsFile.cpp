@@ -55,8 +55,7 @@ GroupScan ScanGroup(const PrefsFile& file, const std::string& key)
             inGroup = file.Group && prefs_same_name(node.Text, *file.Group);
             if (inGroup && !scan.Header)
                 scan.Header = i;
-        } else if (inGroup && node.Kind == PrefsNodeKind::Entry && !scan.Entry &&
-                   prefs_same_name(node.Text, key)) {
+        } else if (inGroup && node.Kind == PrefsNodeKind::Entry && !scan.Entry && prefs_same_name(node.Text, key)) {
             scan.Entry = i;
         }
         if (inGroup)
@@ -166,8 +165,7 @@ void prefs_write_comment(PrefsFile& file, const std::string& text)
     Insert(file, file.CommentAt, {PrefsNodeKind::Comment, OneLine(text), {}});
 }
 
-void prefs_each_entry(PrefsFile& file,
-                      const std::function<void(const std::string&, const std::string&)>& visit)
+void prefs_each_entry(PrefsFile& file, const std::function<void(const std::string&, const std::string&)>& visit)
 {
     bool underHeader = false;
     for (const PrefsNode& node : file.Nodes) {

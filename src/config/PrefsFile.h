@@ -78,7 +78,6 @@ void prefs_write_int(PrefsFile& file, const std::string& key, std::int64_t value
 void prefs_write_comment(PrefsFile& file, const std::string& text);
 
 // Every entry under a group header, in file order, as visit(key, value).
-void prefs_each_entry(PrefsFile& file,
-                      const std::function<void(const std::string&, const std::string&)>& visit);
+void prefs_each_entry(PrefsFile& file, const std::function<void(const std::string&, const std::string&)>& visit);
 
 } // namespace glimmer

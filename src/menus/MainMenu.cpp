@@ -70,7 +70,7 @@ struct MenuEntry {
 
 // Top to bottom; an entry's item is its place in this list.
 constexpr MenuEntry Entries[] = {
-    {EntryStart, Start}, {EntryContinue, Continue}, {EntrySettings, Settings},
+    {EntryStart, Start},     {EntryContinue, Continue}, {EntrySettings, Settings},
     {EntryCredits, Credits}, {EntryQuit, Quit},
 };
 

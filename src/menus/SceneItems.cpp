@@ -40,8 +40,8 @@ Area EntryArea(const GameState& g, ButtonEntry entry, std::int64_t height)
     return {b.X, b.Y, b.Width, height};
 }
 
-SceneItem TextItem(const GameState& g, ButtonEntry entry, std::int64_t height, ClickAction act,
-                   std::int64_t column, std::int64_t row)
+SceneItem TextItem(const GameState& g, ButtonEntry entry, std::int64_t height, ClickAction act, std::int64_t column,
+                   std::int64_t row)
 {
     const Area area = EntryArea(g, entry, height);
     return {{area, act}, {}, {}, {area.X - TextRoom, area.Y, area.Width + 2 * TextRoom, area.Height}, column, row};

@@ -53,8 +53,8 @@ using ItemList = std::vector<SceneItem> (*)(GameState& g);
 // The button entry's area, as high as given.
 Area EntryArea(const GameState& g, ButtonEntry entry, std::int64_t height);
 // A text entry of the given height, its text image's; the ring keeps some room beside the letters.
-SceneItem TextItem(const GameState& g, ButtonEntry entry, std::int64_t height, ClickAction act,
-                   std::int64_t column, std::int64_t row);
+SceneItem TextItem(const GameState& g, ButtonEntry entry, std::int64_t height, ClickAction act, std::int64_t column,
+                   std::int64_t row);
 // The controls under (x, y) act in the order of the items (Press, Left, Right)
 // until one stops the click; Stop when one did.
 AfterClick ClickItems(GameState& g, ItemList items, std::int64_t x, std::int64_t y);

@@ -41,8 +41,7 @@ public:
     virtual void text_colour(Colour colour) = 0;
     virtual void text_move_to(double x, double y) = 0;
     virtual void text_draw(const std::string& text) = 0;
-    virtual void text_paragraph(const std::string& text, std::int64_t width, std::int64_t height,
-                                TextAlign align) = 0;
+    virtual void text_paragraph(const std::string& text, std::int64_t width, std::int64_t height, TextAlign align) = 0;
     virtual double text_width(const std::string& text) = 0;
 };
 

@@ -28,8 +28,7 @@ public:
     virtual std::int64_t pack_unpack_to_memory(std::int64_t pack, std::uint8_t* buffer, std::int64_t capacity,
                                                const std::string& name) = 0;
     // Bytes written; -1 on failure, the file then removed.
-    virtual std::int64_t pack_unpack_to_file(std::int64_t pack, const std::string& path,
-                                             const std::string& name) = 0;
+    virtual std::int64_t pack_unpack_to_file(std::int64_t pack, const std::string& path, const std::string& name) = 0;
     virtual std::vector<PackEntry> pack_entries(std::int64_t pack) = 0;
     virtual void pack_close(std::int64_t pack) = 0;
 };

@@ -54,8 +54,7 @@ public:
     virtual std::vector<ScreenSize> screen_modes() = 0;
     virtual ScreenSize desktop_size() = 0;
     virtual bool screen_open_full(std::int64_t width, std::int64_t height, const std::string& title) = 0;
-    virtual bool window_open(std::int64_t width, std::int64_t height, const std::string& title,
-                             WindowStyle style) = 0;
+    virtual bool window_open(std::int64_t width, std::int64_t height, const std::string& title, WindowStyle style) = 0;
     virtual bool screen_open_in_window(std::int64_t width, std::int64_t height) = 0;
     virtual void window_show() = 0;
     virtual void window_present() = 0;
@@ -73,13 +72,11 @@ public:
 
     // --- Sprites ----------------------------------------------------------
     virtual void sprite_set_filtering(Filtering filtering) = 0;
-    virtual bool sprite_from_memory(int number, const std::uint8_t* bytes, std::size_t size,
-                                    bool keepAlpha) = 0;
+    virtual bool sprite_from_memory(int number, const std::uint8_t* bytes, std::size_t size, bool keepAlpha) = 0;
     virtual bool sprite_create(int number, std::int64_t width, std::int64_t height, bool keepAlpha) = 0;
     // Lets the sprite go; drawing it afterwards draws nothing.
     virtual void sprite_free(int number) = 0;
-    virtual void sprite_clip(int number, std::int64_t x, std::int64_t y, std::int64_t width,
-                             std::int64_t height) = 0;
+    virtual void sprite_clip(int number, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) = 0;
     virtual void sprite_zoom(int number, std::int64_t width, std::int64_t height) = 0;
     // Replaces the destination; colour is multiplied by alpha.
     virtual void sprite_draw(int number, std::int64_t x, std::int64_t y) = 0;
@@ -93,8 +90,7 @@ public:
     virtual bool sprite_begin_drawing(int number) = 0;
     virtual void drawing_end() = 0;
     virtual void draw_image(std::int64_t image, std::int64_t x, std::int64_t y) = 0;
-    virtual void draw_box(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
-                          Colour colour) = 0;
+    virtual void draw_box(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour) = 0;
 };
 
 } // namespace glimmer

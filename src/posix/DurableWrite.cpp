@@ -21,8 +21,7 @@ std::string ResolveTarget(const std::string& path)
 {
     char resolved[PATH_MAX];
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
-        ::realpath(path.c_str(), resolved) != nullptr)
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(path.c_str(), resolved) != nullptr)
         return resolved;
     return path;
 }
@@ -47,8 +46,7 @@ bool CreateTempBeside(const std::string& target, int& fd, std::string& tempPath)
     const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = dir + "." + base + ".new-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(++counter);
+        tempPath = dir + "." + base + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
         fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return true;

@@ -7,8 +7,8 @@
 // own reader, ZIP archives read with libarchive. The SDL platform and the test
 // fake both hand their pack operations to this table.
 
-#include "platform/Packs.h"
 #include "packs/BlockPack.h"
+#include "platform/Packs.h"
 
 #include <cstdint>
 #include <map>

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -157,8 +157,7 @@ bool PosixSystem::delete_file(const std::string& path)
     return unlink(path.c_str()) == 0;
 }
 
-std::optional<std::vector<std::string>> PosixSystem::list_directory(const std::string& path,
-                                                                    const std::string& pattern)
+std::optional<std::vector<std::string>> PosixSystem::list_directory(const std::string& path, const std::string& pattern)
 {
     DIR* directory = opendir(path.c_str());
     if (directory == nullptr)
@@ -184,8 +183,7 @@ LocalTime PosixSystem::local_time()
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
-    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                     parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
 std::int64_t PosixSystem::random(std::int64_t low, std::int64_t high)

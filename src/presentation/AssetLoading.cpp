@@ -90,8 +90,7 @@ bool FitToScreen(GameState& g, int sprite, const std::uint8_t* bytes, std::size_
     if (!p.image_from_memory(ImageScratch, bytes, size)) {
         return false;
     }
-    const auto plan = PlanFit(p.image_width(ImageScratch), p.image_height(ImageScratch), g.ScreenWidth,
-                              g.ScreenHeight);
+    const auto plan = PlanFit(p.image_width(ImageScratch), p.image_height(ImageScratch), g.ScreenWidth, g.ScreenHeight);
     if (!plan) {
         p.image_free(ImageScratch);
         return false;
@@ -101,7 +100,8 @@ bool FitToScreen(GameState& g, int sprite, const std::uint8_t* bytes, std::size_
     }
     p.image_copy_rect(ImageScratch, ImageFitted, plan->CropX, plan->CropY, g.ScreenWidth, g.ScreenHeight);
     p.image_free(ImageScratch);
-    const bool drawing = p.sprite_create(sprite, g.ScreenWidth, g.ScreenHeight, false) && p.sprite_begin_drawing(sprite);
+    const bool drawing =
+        p.sprite_create(sprite, g.ScreenWidth, g.ScreenHeight, false) && p.sprite_begin_drawing(sprite);
     if (drawing) {
         p.draw_image(ImageFitted, 0, 0);
     }

@@ -26,7 +26,8 @@ std::vector<CreditsLine> CreditsLines(const GameState& g)
         {233, TextOf(g, "tCreditsMUSIC"), true},
         {249, TextOf(g, "tCreditsMUSICBY", "A traditional carol, arranged and synthesized by the Glimmerdeck team")},
         {268, TextOf(g, "tCreditsCARDSGFX"), true},
-        {284, TextOf(g, "tCreditsEMOJIBY", "Noto Color Emoji by Google (SIL Open Font License 1.1) on our own card faces")},
+        {284,
+         TextOf(g, "tCreditsEMOJIBY", "Noto Color Emoji by Google (SIL Open Font License 1.1) on our own card faces")},
     };
 }
 

@@ -24,8 +24,8 @@ constexpr const char* DefaultWindowSize = "1280x720";
 
 // Window sizes people use, offered wherever they fit on the desktop.
 constexpr ScreenSize CommonWindowSizes[] = {
-    {800, 600},   {1024, 768},  {1280, 720},  {1280, 800},  {1280, 1024}, {1366, 768},  {1440, 900},
-    {1600, 900},  {1680, 1050}, {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160},
+    {800, 600},  {1024, 768},  {1280, 720},  {1280, 800},  {1280, 1024}, {1366, 768},  {1440, 900},
+    {1600, 900}, {1680, 1050}, {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160},
 };
 
 // A field as C's atoi reads it: blanks, a sign, digits.

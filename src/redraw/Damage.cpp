@@ -48,10 +48,10 @@ void Subtract(const Box& from, const Box& hole, std::vector<Box>& out)
         return;
     }
     const Box parts[] = {
-        {from.Left, from.Top, from.Right, inside.Top},          // above
-        {from.Left, inside.Bottom, from.Right, from.Bottom},    // below
-        {from.Left, inside.Top, inside.Left, inside.Bottom},    // left
-        {inside.Right, inside.Top, from.Right, inside.Bottom},  // right
+        {from.Left, from.Top, from.Right, inside.Top},         // above
+        {from.Left, inside.Bottom, from.Right, from.Bottom},   // below
+        {from.Left, inside.Top, inside.Left, inside.Bottom},   // left
+        {inside.Right, inside.Top, from.Right, inside.Bottom}, // right
     };
     for (const Box& part : parts)
         if (!part.Empty())

@@ -31,8 +31,8 @@ Box Cover(const DrawShape& draw)
         return Footprint(draw);
     const Rect& source = draw.Source;
     const Rect& target = draw.Target;
-    Box texels = Intersection(draw.OpaqueTexels,
-                              Box{source.X, source.Y, source.X + source.Width, source.Y + source.Height});
+    Box texels =
+        Intersection(draw.OpaqueTexels, Box{source.X, source.Y, source.X + source.Width, source.Y + source.Height});
     if (draw.Alpha != 255 || texels.Empty())
         return {};
     const bool scaled = source.Width != target.Width || source.Height != target.Height;

@@ -140,9 +140,8 @@ void DecodeAhead::DecodeSongs()
         SongWork work;
         {
             std::unique_lock<std::mutex> hold(Lock);
-            Changed.wait(hold, [this, next] {
-                return next < SongQueue.size() || UnpackedCount == Entries.size() || Stopping;
-            });
+            Changed.wait(
+                hold, [this, next] { return next < SongQueue.size() || UnpackedCount == Entries.size() || Stopping; });
             if (next == SongQueue.size())
                 return;
             work = std::move(SongQueue[next]);
@@ -152,8 +151,7 @@ void DecodeAhead::DecodeSongs()
     }
 }
 
-DecodeAhead::Entry* DecodeAhead::Find(std::unique_lock<std::mutex>& hold, const std::uint8_t* bytes,
-                                      std::size_t size)
+DecodeAhead::Entry* DecodeAhead::Find(std::unique_lock<std::mutex>& hold, const std::uint8_t* bytes, std::size_t size)
 {
     // Entries are unpacked in the order named, which is the order asked for:
     // the one sought is usually among the first unpacked.

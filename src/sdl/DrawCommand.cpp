@@ -8,8 +8,8 @@
 
 namespace glimmer {
 
-DrawCommand MakeDraw(TexturePtr picture, const Rect& source, const Rect& target, BlendMode blend,
-                     std::uint8_t alpha, ScaleMode scale)
+DrawCommand MakeDraw(TexturePtr picture, const Rect& source, const Rect& target, BlendMode blend, std::uint8_t alpha,
+                     ScaleMode scale)
 {
     DrawCommand draw;
     draw.OpaqueTexels = picture->OpaqueTexels();

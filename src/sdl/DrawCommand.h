@@ -16,7 +16,7 @@ namespace glimmer {
 using DrawCommand = Draw<TexturePtr>;
 
 // A draw of the picture, carrying what is known of it.
-DrawCommand MakeDraw(TexturePtr picture, const Rect& source, const Rect& target, BlendMode blend,
-                     std::uint8_t alpha, ScaleMode scale);
+DrawCommand MakeDraw(TexturePtr picture, const Rect& source, const Rect& target, BlendMode blend, std::uint8_t alpha,
+                     ScaleMode scale);
 
 } // namespace glimmer

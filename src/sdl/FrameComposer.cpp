@@ -55,8 +55,9 @@ FrameComposer::Result FrameComposer::Update(bool frameEnds)
             std::swap(Frame, Underlay);
             OverlayShown = true;
         }
-        std::vector<Box> boardChanged = Redraw(
-            Underlay, std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)), {});
+        std::vector<Box> boardChanged =
+            Redraw(Underlay,
+                   std::vector<DrawCommand>(draws.begin(), draws.begin() + static_cast<std::ptrdiff_t>(overlay)), {});
         if (HasPicture(Frame))
             return ComposeOverlay(std::move(draws), overlay, std::move(boardChanged), frameEnds);
         // No picture for the frame: it is drawn over the board the underlay holds.

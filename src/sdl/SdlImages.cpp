@@ -29,12 +29,11 @@ std::int64_t SdlImages::Create(std::int64_t width, std::int64_t height, Colour c
     return handle;
 }
 
-bool SdlImages::CopyRect(std::int64_t source, std::int64_t target, std::int64_t x, std::int64_t y,
-                         std::int64_t width, std::int64_t height)
+bool SdlImages::CopyRect(std::int64_t source, std::int64_t target, std::int64_t x, std::int64_t y, std::int64_t width,
+                         std::int64_t height)
 {
     SDL_Surface* from = Get(source);
-    if (from == nullptr || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > from->w ||
-        y + height > from->h)
+    if (from == nullptr || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > from->w || y + height > from->h)
         return false;
     SurfacePtr copy = NewSurface(width, height);
     if (!copy)

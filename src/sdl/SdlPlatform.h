@@ -8,6 +8,9 @@
 // packs, files, clock, chance and machine facts.
 
 #include "platform/Platform.h"
+#include "posix/PackTable.h"
+#include "posix/PosixFiles.h"
+#include "posix/PosixSystem.h"
 #include "sdl/DecodeAhead.h"
 #include "sdl/SdlEvents.h"
 #include "sdl/SdlImages.h"
@@ -15,9 +18,6 @@
 #include "sdl/SdlSound.h"
 #include "sdl/SdlSprites.h"
 #include "sdl/SdlText.h"
-#include "posix/PackTable.h"
-#include "posix/PosixFiles.h"
-#include "posix/PosixSystem.h"
 
 #include <memory>
 
@@ -43,8 +43,7 @@ public:
     std::vector<ScreenSize> screen_modes() override;
     ScreenSize desktop_size() override;
     bool screen_open_full(std::int64_t width, std::int64_t height, const std::string& title) override;
-    bool window_open(std::int64_t width, std::int64_t height, const std::string& title,
-                     WindowStyle style) override;
+    bool window_open(std::int64_t width, std::int64_t height, const std::string& title, WindowStyle style) override;
     bool screen_open_in_window(std::int64_t width, std::int64_t height) override;
     void window_show() override;
     void window_present() override;
@@ -88,8 +87,8 @@ public:
 
     bool image_from_memory(std::int64_t number, const std::uint8_t* bytes, std::size_t size) override;
     std::int64_t image_create(std::int64_t width, std::int64_t height, Colour colour) override;
-    bool image_copy_rect(std::int64_t source, std::int64_t target, std::int64_t x, std::int64_t y,
-                         std::int64_t width, std::int64_t height) override;
+    bool image_copy_rect(std::int64_t source, std::int64_t target, std::int64_t x, std::int64_t y, std::int64_t width,
+                         std::int64_t height) override;
     void image_resize(std::int64_t number, std::int64_t width, std::int64_t height) override;
     std::int64_t image_width(std::int64_t number) override;
     std::int64_t image_height(std::int64_t number) override;

@@ -81,8 +81,8 @@ bool SdlScreen::OpenFull(int width, int height, const std::string& title)
         return false;
     const int position = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     const TitleLocale readableTitle(title);
-    FullWindow = SDL_CreateWindow(title.c_str(), position, position, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    FullWindow =
+        SDL_CreateWindow(title.c_str(), position, position, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (FullWindow == nullptr)
         return false;
     if (SDL_SetWindowDisplayMode(FullWindow, &wanted) != 0 ||

@@ -179,8 +179,7 @@ bool SdlSound::Settle(Sound& sound)
 {
     if (sound.Chunk != nullptr)
         return true;
-    if (!sound.Song || !sound.Song->WaitUntilDone() ||
-        sound.Song->ByteCount() > std::numeric_limits<Uint32>::max())
+    if (!sound.Song || !sound.Song->WaitUntilDone() || sound.Song->ByteCount() > std::numeric_limits<Uint32>::max())
         return false;
     // The chunk only points at the samples: freeing it leaves them to the song.
     sound.Chunk = Mix_QuickLoad_RAW(sound.Song->Samples(), static_cast<Uint32>(sound.Song->ByteCount()));

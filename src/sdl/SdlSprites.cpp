@@ -142,8 +142,9 @@ SDL_Surface* SdlSprites::PixelsOf(Sprite& sprite)
     SDL_SetRenderTarget(Renderer, scratch.get());
     SDL_SetTextureBlendMode(picture->Get(), SDL_BLENDMODE_NONE);
     sprite.Picture->UseScale(Renderer, SDL_ScaleModeNearest);
-    const bool read = SDL_RenderCopy(Renderer, picture->Get(), nullptr, nullptr) == 0 &&
-                      SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
+    const bool read =
+        SDL_RenderCopy(Renderer, picture->Get(), nullptr, nullptr) == 0 &&
+        SDL_RenderReadPixels(Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(Renderer, nullptr);
     if (!read)
         return nullptr;

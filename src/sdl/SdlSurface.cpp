@@ -68,8 +68,7 @@ SurfacePtr NewSurface(std::int64_t width, std::int64_t height)
     if (bytes >= LargeSurface) {
         // Zero-filled by the system: every pixel transparent black.
         if (void* pixels = MapLarge(bytes)) {
-            SDL_Surface* surface =
-                SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
             if (surface == nullptr) {
                 UnmapLarge(pixels, bytes);
                 return nullptr;
@@ -121,9 +120,9 @@ SurfacePtr DecodePictureNow(const std::uint8_t* bytes, std::size_t size, bool* h
     // large pages cost far less to fill than SDL's fresh allocation.
     if (!SDL_HasColorKey(decoded.get()) && !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
         SurfacePtr converted = NewSurface(decoded->w, decoded->h);
-        if (converted && SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
-                                           decoded->pitch, SDL_PIXELFORMAT_RGBA32, converted->pixels,
-                                           converted->pitch) == 0)
+        if (converted &&
+            SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                              SDL_PIXELFORMAT_RGBA32, converted->pixels, converted->pitch) == 0)
             return converted;
     }
     return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -131,12 +130,14 @@ SurfacePtr DecodePictureNow(const std::uint8_t* bytes, std::size_t size, bool* h
 
 int ClampToInt(std::int64_t value)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Colour PixelAt(const SDL_Surface* surface, int x, int y)
 {
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     const std::uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x) * 4;
     return MakeColour(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
@@ -146,9 +147,9 @@ void ApplyKeyColour(SDL_Surface* surface, Colour key)
     // Whole pixels at a time, so the compiler can take many at once.
     const std::uint32_t colour = Word(255, 255, 255, 0);
     const std::uint32_t alpha = Word(0, 0, 0, 255);
-    const std::uint32_t keyed = Word(static_cast<std::uint8_t>(key & 0xFFu),
-                                     static_cast<std::uint8_t>((key >> 8) & 0xFFu),
-                                     static_cast<std::uint8_t>((key >> 16) & 0xFFu), 0);
+    const std::uint32_t keyed =
+        Word(static_cast<std::uint8_t>(key & 0xFFu), static_cast<std::uint8_t>((key >> 8) & 0xFFu),
+             static_cast<std::uint8_t>((key >> 16) & 0xFFu), 0);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;

@@ -20,7 +20,8 @@ void CopyToCanvas(const SDL_Surface* image, cairo_surface_t* canvas)
     auto* data = cairo_image_surface_get_data(canvas);
     const int stride = cairo_image_surface_get_stride(canvas);
     for (int y = 0; y < image->h; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
+        const auto* from =
+            static_cast<const std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
         auto* to = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < image->w; ++x, from += 4) {
             const std::uint32_t a = from[3];
@@ -43,7 +44,8 @@ void CopyFromCanvas(cairo_surface_t* canvas, SDL_Surface* image)
             const std::uint32_t pixel = from[x];
             const std::uint32_t a = pixel >> 24;
             const auto unmultiply = [a](std::uint32_t channel) {
-                return static_cast<std::uint8_t>(a == 0 ? 0 : std::min<std::uint32_t>(255, (channel * 255 + a / 2) / a));
+                return static_cast<std::uint8_t>(a == 0 ? 0
+                                                        : std::min<std::uint32_t>(255, (channel * 255 + a / 2) / a));
             };
             to[0] = unmultiply((pixel >> 16) & 0xFFu);
             to[1] = unmultiply((pixel >> 8) & 0xFFu);

@@ -24,8 +24,7 @@ void DrawImageOn(SDL_Surface* pixels, const SDL_Surface* image, std::int64_t x, 
     SDL_BlitSurface(source, nullptr, pixels, &target);
 }
 
-bool FillWhole(Sprite& canvas, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
-               Colour colour)
+bool FillWhole(Sprite& canvas, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour)
 {
     if (canvas.Pixels || x > 0 || y > 0 || x + width < canvas.Width || y + height < canvas.Height)
         return false;

@@ -20,8 +20,7 @@ namespace glimmer {
 void DrawImageOn(SDL_Surface* pixels, const SDL_Surface* image, std::int64_t x, std::int64_t y);
 // A box over the whole of a canvas of one colour leaves it one colour, now the
 // box's; false when the canvas has pixels or the box leaves some of it out.
-bool FillWhole(Sprite& canvas, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
-               Colour colour);
+bool FillWhole(Sprite& canvas, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour);
 // Fills the box of the canvas's pixels with the colour, opaque.
 void DrawBoxOn(SDL_Surface* pixels, std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height,
                Colour colour);

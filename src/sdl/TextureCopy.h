@@ -25,8 +25,8 @@ public:
 private:
     using GetIntegerProc = void (*)(unsigned, int*);
     using GetErrorProc = unsigned (*)();
-    using CopyImageProc = void (*)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int,
-                                   int, int, int);
+    using CopyImageProc = void (*)(unsigned, unsigned, int, int, int, int, unsigned, unsigned, int, int, int, int, int,
+                                   int, int);
 
     // The texture's OpenGL name, 0 when it has none that can be copied.
     unsigned NameOf(SpriteTexture& texture);

@@ -27,16 +27,30 @@ struct Expectation {
 std::vector<Expectation> Assets()
 {
     std::vector<Expectation> assets = {
-        {"music.ogg", 15 * MiB},        {"background.jpg", 4 * MiB}, {"logo gk.png", 4 * MiB},
-        {"logo qfw.png", 4 * MiB},      {"back.png", 200 * 1024},    {"shadow.png", 200 * 1024},
-        {"menu.png", 200 * 1024},       {"menushadow.png", 200 * 1024},
-        {"well done.png", 200 * 1024},  {"well done shadow.png", 200 * 1024},
-        {"gradient.png", 200 * 1024},   {"pointer.png", 200 * 1024}, {"left.png", 200 * 1024},
-        {"left off.png", 200 * 1024},   {"right.png", 200 * 1024},   {"right off.png", 200 * 1024},
-        {"box.png", 200 * 1024},        {"boxx.png", 200 * 1024},    {"snowflake.png", 200 * 1024},
+        {"music.ogg", 15 * MiB},
+        {"background.jpg", 4 * MiB},
+        {"logo gk.png", 4 * MiB},
+        {"logo qfw.png", 4 * MiB},
+        {"back.png", 200 * 1024},
+        {"shadow.png", 200 * 1024},
+        {"menu.png", 200 * 1024},
+        {"menushadow.png", 200 * 1024},
+        {"well done.png", 200 * 1024},
+        {"well done shadow.png", 200 * 1024},
+        {"gradient.png", 200 * 1024},
+        {"pointer.png", 200 * 1024},
+        {"left.png", 200 * 1024},
+        {"left off.png", 200 * 1024},
+        {"right.png", 200 * 1024},
+        {"right off.png", 200 * 1024},
+        {"box.png", 200 * 1024},
+        {"boxx.png", 200 * 1024},
+        {"snowflake.png", 200 * 1024},
         // The sound effects: a few seconds at most, so a small buffer each.
-        {"card-turn.ogg", 200 * 1024},  {"pair-found.ogg", 200 * 1024},
-        {"pair-back.ogg", 200 * 1024},  {"board-cleared.ogg", 200 * 1024},
+        {"card-turn.ogg", 200 * 1024},
+        {"pair-found.ogg", 200 * 1024},
+        {"pair-back.ogg", 200 * 1024},
+        {"board-cleared.ogg", 200 * 1024},
     };
     for (int n = 1; n <= 24; ++n) {
         char name[16];

@@ -8,10 +8,10 @@
 
 #include "PlatformFixture.h"
 
-#include "sdl/DecodeAhead.h"
-#include "sdl/DecodedSong.h"
 #include "packs/BlockPack.h"
 #include "posix/PackFile.h"
+#include "sdl/DecodeAhead.h"
+#include "sdl/DecodedSong.h"
 
 #include <SDL_mixer.h>
 #include <vorbis/vorbisenc.h>
@@ -273,8 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Songs, SameSamplesTest,
                                                     [] {
                                                         const Bytes& song = GameSong();
                                                         return Bytes(song.begin(),
-                                                                     song.begin() + static_cast<std::ptrdiff_t>(
-                                                                                        song.size() / 3));
+                                                                     song.begin() +
+                                                                         static_cast<std::ptrdiff_t>(song.size() / 3));
                                                     }}),
                          [](const ::testing::TestParamInfo<SongCase>& p) { return std::string(p.param.Name); });
 
@@ -309,7 +309,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, WhatOurDecoderLeavesTest,
     ::testing::Values(
         RefusedCase{"Wav", [] { return MakeWav(4410); }, DecodedSong::State::Refused, true},
-        RefusedCase{"OggPageOfNoise", [] { return WithNoise({'O', 'g', 'g', 'S'}, 4, 5000); },
+        RefusedCase{"OggPageOfNoise",
+                    [] {
+                        return WithNoise({'O', 'g', 'g', 'S'}, 4, 5000);
+                    },
                     DecodedSong::State::Refused, false},
         RefusedCase{"VorbisHeadersOnly", [] { return HeadersOnly(GameSong()); }, DecodedSong::State::Refused, false},
         RefusedCase{"VorbisHeadersThenNoise",

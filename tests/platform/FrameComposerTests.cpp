@@ -56,9 +56,9 @@ protected:
         std::vector<std::uint8_t> ground;
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x)
-                ground.insert(ground.end(), {static_cast<std::uint8_t>(Ground(x, y).R),
-                                             static_cast<std::uint8_t>(Ground(x, y).G),
-                                             static_cast<std::uint8_t>(Ground(x, y).B), 255});
+                ground.insert(ground.end(),
+                              {static_cast<std::uint8_t>(Ground(x, y).R), static_cast<std::uint8_t>(Ground(x, y).G),
+                               static_cast<std::uint8_t>(Ground(x, y).B), 255});
         Background = Picture(Width, Height, ground);
         Spot = Picture(2, 2, std::vector<std::uint8_t>(16, 255)); // opaque white
         Dimming = std::make_shared<SpriteTexture>(SDL_Color{0, 0, 0, 255}, Width, Height, Box{0, 0, Width, Height});
@@ -89,8 +89,8 @@ protected:
     void Draw(const TexturePtr& picture, int x, int y, BlendMode blend, Uint8 alpha = 255)
     {
         const Rect source{0, 0, picture->TextureWidth(), picture->TextureHeight()};
-        Composer.Record(MakeDraw(picture, source, Rect{x, y, source.Width, source.Height}, blend, alpha,
-                                 ScaleMode::Nearest));
+        Composer.Record(
+            MakeDraw(picture, source, Rect{x, y, source.Width, source.Height}, blend, alpha, ScaleMode::Nearest));
     }
 
     // The back buffer as the composer left it.
@@ -149,8 +149,8 @@ TEST_F(FrameComposerTest, TheBackBufferShowsEachKindOfFrame)
         return [step](int x, int y) {
             if (step.Panel && x >= 40 && x < 42 && y >= 4 && y < 6)
                 return Rgb{255, 255, 255};
-            const bool spot = (x >= 10 && x < 12 && y >= 10 + step.Snow && y < 12 + step.Snow) ||
-                              (step.Busy && y >= 30 && y < 32);
+            const bool spot =
+                (x >= 10 && x < 12 && y >= 10 + step.Snow && y < 12 + step.Snow) || (step.Busy && y >= 30 && y < 32);
             return Over(spot ? Rgb{255, 255, 255} : Ground(x, y), Rgb{0, 0, 0}, step.Dim);
         };
     };

@@ -163,8 +163,10 @@ protected:
         for (const Step& step : steps) {
             if (step.NewPanel) {
                 ++panels;
-                Load(Panel, 100, 60, false, panels % 2 == 1 ? [](int x, int y) { return MakeColour(20 + y, 200, 20 + x, 255); }
-                                                            : [](int x, int y) { return MakeColour(180, 20 + x, 20 + y, 255); });
+                Load(
+                    Panel, 100, 60, false,
+                    panels % 2 == 1 ? [](int x, int y) { return MakeColour(20 + y, 200, 20 + x, 255); }
+                                    : [](int x, int y) { return MakeColour(180, 20 + x, 20 + y, 255); });
             }
             if (reference) {
                 Platform.sprite_draw(Other, 0, 0);
@@ -251,8 +253,8 @@ TEST_F(FrameTest, FramesUnderAWholeScreenOverlayMatchTheFramesDrawnTheLongWay)
         steps.push_back(Step{snow, 128, true, 0, false}); // the menu comes, snow falls under it
     steps.push_back(Step{7, 0, false, 0, false});         // back to the board
     steps.push_back(Step{8, 0, false, 0, false});
-    steps.push_back(Step{9, 128, true, 0, false});        // the menu again
-    steps.push_back(Step{10, 128, true, 0, true});        // a language change
+    steps.push_back(Step{9, 128, true, 0, false}); // the menu again
+    steps.push_back(Step{10, 128, true, 0, true}); // a language change
     steps.push_back(Step{11, 128, true, 0, false});
     for (int level = 4; level <= 40; level += 12)
         steps.push_back(Step{12 + level, level, false, 2 * level, false}); // the well-done fade
@@ -277,7 +279,9 @@ TEST_F(FrameTest, APictureOfOneColourDrawsAsItsTextureWould)
     Load(Background, Width, Height, false, [](int, int) { return Green; });
     const auto plain = [](int, int) { return MakeColour(200, 100, 50, 160); };
     // The same but for its last pixel, so it is kept as a texture.
-    const auto textured = [](int x, int y) { return x == 9 && y == 9 ? MakeColour(0, 0, 255) : MakeColour(200, 100, 50, 160); };
+    const auto textured = [](int x, int y) {
+        return x == 9 && y == 9 ? MakeColour(0, 0, 255) : MakeColour(200, 100, 50, 160);
+    };
     Load(Card, 10, 10, true, plain);
     Load(Panel, 10, 10, true, textured);
     Platform.sprite_draw(Background, 0, 0);
@@ -296,8 +300,9 @@ TEST_F(FrameTest, APictureOfOneColourDrawsAsItsTextureWould)
     for (int y = 0; y < 110; ++y) {
         for (int x = 0; x < 60; ++x) {
             // Away from the odd pixel and where the filtering reaches it.
-            const bool nearOddPixel = (x >= 8 && x < 10 && y >= 8 && y < 10) || (x >= 28 && x < 30 && y >= 8 && y < 10) ||
-                                      (x >= 48 && y >= 50 && y < 60) || (x >= 48 && y >= 100);
+            const bool nearOddPixel = (x >= 8 && x < 10 && y >= 8 && y < 10) ||
+                                      (x >= 28 && x < 30 && y >= 8 && y < 10) || (x >= 48 && y >= 50 && y < 60) ||
+                                      (x >= 48 && y >= 100);
             if (nearOddPixel || (x >= 30 && y < 20))
                 continue;
             ++compared;
@@ -311,7 +316,9 @@ TEST_F(FrameTest, APictureOfOneColourDrawsAsItsTextureWould)
 
 TEST_F(FrameTest, UnblendedPicturesAtTheirOwnSizeLandTexelForTexel)
 {
-    const auto background = [](int x, int y) { return MakeColour(x * 255 / Width, y * 255 / Height, (x + y) % 97 + 20); };
+    const auto background = [](int x, int y) {
+        return MakeColour(x * 255 / Width, y * 255 / Height, (x + y) % 97 + 20);
+    };
     const auto panel = [](int x, int y) { return MakeColour(180, 20 + x, 20 + y, 255); };
     Load(Background, Width, Height, false, background);
     Load(Panel, 100, 60, false, panel);
@@ -327,12 +334,20 @@ TEST_F(FrameTest, UnblendedPicturesAtTheirOwnSizeLandTexelForTexel)
     Platform.sprite_draw(Panel, Width - 40, Height - 27);
     SDL_Surface* screen = ReadScreen(0, 0, Width, Height);
     ASSERT_NE(screen, nullptr);
-    const std::pair<int, int> places[] = {{0, 0}, {83, 49}, {84, 50}, {200, 10}, {Width - 1, Height - 28},
-                                          {Width - 40, Height - 27}, {Width - 1, Height - 1}, {5, Height - 1}};
+    const std::pair<int, int> places[] = {{0, 0},
+                                          {83, 49},
+                                          {84, 50},
+                                          {200, 10},
+                                          {Width - 1, Height - 28},
+                                          {Width - 40, Height - 27},
+                                          {Width - 1, Height - 1},
+                                          {5, Height - 1}};
     for (const auto& [x, y] : places) {
         const bool inFirst = x < 84 && y < 50;
         const bool inSecond = x >= Width - 40 && y >= Height - 27;
-        const Colour expected = inFirst ? panel(x + 16, y + 10) : inSecond ? panel(x - (Width - 40), y - (Height - 27)) : background(x, y);
+        const Colour expected = inFirst    ? panel(x + 16, y + 10)
+                                : inSecond ? panel(x - (Width - 40), y - (Height - 27))
+                                           : background(x, y);
         EXPECT_EQ(Pixel(screen, x, y), expected) << x << "," << y;
     }
 }

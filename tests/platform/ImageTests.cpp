@@ -34,9 +34,8 @@ TEST_F(ImageTest, CopyRectOnlyFromInsideTheSource)
         bool Inside;
     };
     const Case cases[] = {
-        {0, 0, 10, 10, true}, {9, 9, 1, 1, true},   {2, 3, 4, 5, true},   {-1, 0, 2, 2, false},
-        {0, -1, 2, 2, false}, {0, 0, 11, 10, false}, {9, 9, 2, 1, false}, {0, 0, 0, 5, false},
-        {5, 5, 5, -1, false},
+        {0, 0, 10, 10, true},  {9, 9, 1, 1, true},  {2, 3, 4, 5, true},  {-1, 0, 2, 2, false}, {0, -1, 2, 2, false},
+        {0, 0, 11, 10, false}, {9, 9, 2, 1, false}, {0, 0, 0, 5, false}, {5, 5, 5, -1, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Platform.image_copy_rect(51, 52, c.X, c.Y, c.W, c.H), c.Inside)

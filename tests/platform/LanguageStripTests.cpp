@@ -84,9 +84,8 @@ TEST_P(StripRowsTest, EveryRowShowsItsOwnNameAndNothingOfItsNeighbours)
     const std::vector<std::string> names =
         std::string(GetParam()) == "shipped"
             ? ShippedNames()
-            : std::vector<std::string>{"Čeština", "Dansk",     "Deutsch", "English",  "Español",
-                                       "Suomi",   "Français",  "Italiano", "Íslenska", "Polski",
-                                       "Português", "Svenska", "Ålandska"};
+            : std::vector<std::string>{"Čeština",  "Dansk",    "Deutsch", "English",   "Español", "Suomi",   "Français",
+                                       "Italiano", "Íslenska", "Polski",  "Português", "Svenska", "Ålandska"};
     const std::vector<std::string> order = Build(names);
     ASSERT_EQ(order.size(), names.size());
     ASSERT_GE(order.size(), 13u);

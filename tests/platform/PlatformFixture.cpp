@@ -63,8 +63,8 @@ Colour Pixel(SDL_Surface* surface, int x, int y)
         if (std::abs(a - e) > tolerance)
             return ::testing::AssertionFailure()
                    << "colour " << (actual & 0xFFu) << "," << ((actual >> 8) & 0xFFu) << "," << ((actual >> 16) & 0xFFu)
-                   << " is not within " << tolerance << " of " << (expected & 0xFFu) << ","
-                   << ((expected >> 8) & 0xFFu) << "," << ((expected >> 16) & 0xFFu);
+                   << " is not within " << tolerance << " of " << (expected & 0xFFu) << "," << ((expected >> 8) & 0xFFu)
+                   << "," << ((expected >> 16) & 0xFFu);
     }
     return ::testing::AssertionSuccess();
 }

@@ -52,8 +52,7 @@ TEST(PosixSystem, ListDirectoryMatchesTheShellPattern)
 {
     TempDir temp;
     PosixSystem system;
-    for (const char* name :
-         {"b.language", "a.language", "notes.txt", "c.language.bak", "._a.language", ".language"})
+    for (const char* name : {"b.language", "a.language", "notes.txt", "c.language.bak", "._a.language", ".language"})
         std::ofstream(temp.File(name)) << "x";
     const auto languages = system.list_directory(temp.File(""), "*.language");
     ASSERT_TRUE(languages.has_value());

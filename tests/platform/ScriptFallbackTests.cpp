@@ -144,13 +144,12 @@ TEST_P(ScriptFallbackTest, ALabelIsDrawnWithAFaceThatCoversItsScript)
     EXPECT_GT(ink, 60) << "the label left no ink";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, ScriptFallbackTest,
-    ::testing::Values(ScriptCase{"Japanese", "新しい ゲーム", "/NotoSansCJK-Bold.ttc", false},
-                      ScriptCase{"Korean", "새 게임", "/NotoSansCJK-Bold.ttc", false},
-                      ScriptCase{"Arabic", "لعبة جديدة", "/NotoSansArabic-Bold.ttf", true},
-                      ScriptCase{"Hebrew", "משחק חדש", "/NotoSansHebrew-Bold.ttf", true}),
-    [](const auto& script) { return std::string(script.param.Script); });
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFallbackTest,
+                         ::testing::Values(ScriptCase{"Japanese", "新しい ゲーム", "/NotoSansCJK-Bold.ttc", false},
+                                           ScriptCase{"Korean", "새 게임", "/NotoSansCJK-Bold.ttc", false},
+                                           ScriptCase{"Arabic", "لعبة جديدة", "/NotoSansArabic-Bold.ttf", true},
+                                           ScriptCase{"Hebrew", "משחק חדש", "/NotoSansHebrew-Bold.ttf", true}),
+                         [](const auto& script) { return std::string(script.param.Script); });
 
 class BaselineTest : public TextRowTest {
 protected:

@@ -130,8 +130,8 @@ TEST_F(SoundTest, VolumeIsClampedAndScaledToTheMixer)
     struct Case {
         int Volume, Mixer;
     };
-    for (const Case c : {Case{100, MIX_MAX_VOLUME}, Case{150, MIX_MAX_VOLUME}, Case{50, MIX_MAX_VOLUME / 2},
-                         Case{0, 0}, Case{-20, 0}}) {
+    for (const Case c : {Case{100, MIX_MAX_VOLUME}, Case{150, MIX_MAX_VOLUME}, Case{50, MIX_MAX_VOLUME / 2}, Case{0, 0},
+                         Case{-20, 0}}) {
         Platform.sound_volume(4, c.Volume);
         EXPECT_EQ(Mix_Volume(channel, -1), c.Mixer) << "volume " << c.Volume;
     }

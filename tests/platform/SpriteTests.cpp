@@ -67,8 +67,8 @@ TEST_F(SpriteTest, ClipClampsToTheTextureAndZoomSetsTheDrawnSize)
         std::int64_t X, Y, W, H, ExpectW, ExpectH;
     };
     const Case cases[] = {
-        {0, 0, 10, 8, 10, 8},    {2, 3, 100, 100, 8, 5}, {-5, -5, 10, 10, 5, 5},
-        {12, 0, 5, 5, 0, 5},     {0, 0, -4, 3, 0, 3},    {1, 1, 3, 2, 3, 2},
+        {0, 0, 10, 8, 10, 8}, {2, 3, 100, 100, 8, 5}, {-5, -5, 10, 10, 5, 5},
+        {12, 0, 5, 5, 0, 5},  {0, 0, -4, 3, 0, 3},    {1, 1, 3, 2, 3, 2},
     };
     for (const Case& c : cases) {
         Platform.sprite_zoom(5, 77, 77);
@@ -125,7 +125,9 @@ TEST_F(SpriteTest, BlendedDrawMixesByIntensity)
     SDL_Surface* screen = ReadScreen(0, 0, 12, 1);
     ASSERT_NE(screen, nullptr);
     const double a = 128.0 / 255.0;
-    const auto mix = [a](int source, int destination) { return static_cast<int>(source * a + destination * (1 - a) + 0.5); };
+    const auto mix = [a](int source, int destination) {
+        return static_cast<int>(source * a + destination * (1 - a) + 0.5);
+    };
     EXPECT_TRUE(ColourNear(Pixel(screen, 1, 0), MakeColour(mix(200, 10), mix(100, 200), mix(50, 30)), 2));
     EXPECT_TRUE(ColourNear(Pixel(screen, 5, 0), Green, 0));
     EXPECT_TRUE(ColourNear(Pixel(screen, 9, 0), MakeColour(200, 100, 50), 0));
@@ -185,10 +187,10 @@ TEST_F(SpriteTest, ASpriteOfOneColourBehavesAsItsPixelsWould)
     struct Case {
         const char* what;
         bool keepAlpha;
-        Colour whole;       // the box over all of it
-        bool partOfIt;      // then a green box over its left half
+        Colour whole;  // the box over all of it
+        bool partOfIt; // then a green box over its left half
         bool reKeyWithWhite;
-        Colour left;        // on screen, over green... at x 1 and x 6
+        Colour left; // on screen, over green... at x 1 and x 6
         Colour right;
     };
     const Colour blue = MakeColour(0, 0, 255);

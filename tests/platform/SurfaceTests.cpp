@@ -69,8 +69,8 @@ TEST(SurfaceTest, KeyColourClearsExactlyThePixelsOfThatColourAndNothingBesideThe
                                            old[2] == ((key >> 16) & 0xFFu);
                         expected = keyed ? 0 : 255;
                     }
-                    ASSERT_EQ(made.Memory[at], expected) << "key " << key << " padding " << padding << " at " << x
-                                                         << "," << y;
+                    ASSERT_EQ(made.Memory[at], expected)
+                        << "key " << key << " padding " << padding << " at " << x << "," << y;
                 }
             }
         }
@@ -81,8 +81,8 @@ TEST(SurfaceTest, KeyColourClearsExactlyThePixelsOfThatColourAndNothingBesideThe
 Box ReferenceBand(const SDL_Surface* surface)
 {
     const auto alphaAt = [surface](int x, int y) {
-        return static_cast<const std::uint8_t*>(surface->pixels)[static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                                                                 4 * x + 3];
+        return static_cast<const std::uint8_t*>(
+            surface->pixels)[static_cast<std::ptrdiff_t>(y) * surface->pitch + 4 * x + 3];
     };
     const auto longest = [](int count, auto opaque) {
         std::pair<int, int> best{0, 0};
@@ -132,8 +132,8 @@ TEST(SurfaceTest, OpaqueBandIsTheLongestRunOfOpaqueRowsOrColumns)
             ASSERT_TRUE(made.Surface);
             const Box expected = ReferenceBand(made.Surface.get());
             const Box band = OpaqueBand(made.Surface.get());
-            ASSERT_EQ(band, expected) << c.Width << "x" << c.Height << " round " << round << ": " << band.Left
-                                      << "," << band.Top << " " << band.Right << "," << band.Bottom << " instead of "
+            ASSERT_EQ(band, expected) << c.Width << "x" << c.Height << " round " << round << ": " << band.Left << ","
+                                      << band.Top << " " << band.Right << "," << band.Bottom << " instead of "
                                       << expected.Left << "," << expected.Top << " " << expected.Right << ","
                                       << expected.Bottom;
         }
@@ -224,8 +224,8 @@ TEST(SurfaceTest, DecodedPicturesEqualSdlsOwnConversion)
         ASSERT_TRUE(source) << c.What;
         if (source->format->palette != nullptr)
             for (int i = 0; i < source->format->palette->ncolors; ++i)
-                source->format->palette->colors[i] = SDL_Color{static_cast<Uint8>(i), static_cast<Uint8>(255 - i),
-                                                               static_cast<Uint8>(i * 7), 255};
+                source->format->palette->colors[i] =
+                    SDL_Color{static_cast<Uint8>(i), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 7), 255};
         auto* pixels = static_cast<std::uint8_t*>(source->pixels);
         for (int i = 0; i < source->pitch * source->h; ++i)
             pixels[i] = static_cast<std::uint8_t>(random() % 4 * 60 + (c.Jpeg ? 0 : random() % 3));
@@ -249,8 +249,7 @@ TEST(SurfaceTest, DecodedPicturesEqualSdlsOwnConversion)
         bool hasAlpha = false;
         SurfacePtr decoded = DecodePictureNow(bytes.data(), bytes.size(), &hasAlpha);
         ASSERT_TRUE(decoded && expected) << c.What;
-        EXPECT_EQ(hasAlpha, SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || SDL_HasColorKey(loaded.get()))
-            << c.What;
+        EXPECT_EQ(hasAlpha, SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) || SDL_HasColorKey(loaded.get())) << c.What;
         ASSERT_EQ(decoded->format->format, SDL_PIXELFORMAT_RGBA32) << c.What;
         ASSERT_EQ(decoded->w, c.Width) << c.What;
         ASSERT_EQ(decoded->h, c.Height) << c.What;

@@ -369,7 +369,8 @@ TEST_F(BoardTest, AFlakeExactlyAtTheBottomIsDrawnOnceMore)
     EXPECT_EQ(g_->Snowflakes[0].Y, g_->ScreenHeight);
     Pass();
     const auto& frame = fake_.LastFrame();
-    const auto drawn = std::find(frame.begin(), frame.end(), DrawCall{"blend", SpriteSnowflake, 40, g_->ScreenHeight, 255});
+    const auto drawn =
+        std::find(frame.begin(), frame.end(), DrawCall{"blend", SpriteSnowflake, 40, g_->ScreenHeight, 255});
     EXPECT_NE(drawn, frame.end());
     EXPECT_EQ(g_->Snowflakes[0].Y, -32);
 }
@@ -423,11 +424,11 @@ TEST_F(BoardTest, WellDonePictureIsFullyOpaqueInThe33rdFrame)
     for (int frame = 1; frame <= 33; ++frame) {
         Pass();
         const auto& drawn = fake_.LastFrame();
-        const auto picture = std::find_if(drawn.begin(), drawn.end(),
-                                          [](const DrawCall& d) { return d.Sprite == SpriteWellDone; });
+        const auto picture =
+            std::find_if(drawn.begin(), drawn.end(), [](const DrawCall& d) { return d.Sprite == SpriteWellDone; });
         ASSERT_NE(picture, drawn.end());
-        const auto dimming = std::find_if(drawn.begin(), drawn.end(),
-                                          [](const DrawCall& d) { return d.Sprite == SpriteDimming; });
+        const auto dimming =
+            std::find_if(drawn.begin(), drawn.end(), [](const DrawCall& d) { return d.Sprite == SpriteDimming; });
         ASSERT_NE(dimming, drawn.end());
         const std::int64_t level = 4 * (frame - 1);
         EXPECT_EQ(dimming->Intensity, level);

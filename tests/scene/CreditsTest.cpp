@@ -39,12 +39,9 @@ TEST_F(CreditsTest, OverlayPanelTitleBarBodyThenOk)
     // a character in the menu font ("Credits" 140 wide, centred at 890) and 10 in the
     // buttons' font ("OK" 20 wide, centred at 950).
     const std::vector<DrawCall> expected = {
-        {"blend", SpriteDimming, 0, 0, 128},
-        {"blend", SpriteMenuShadow, 624, 223, 128},
-        {"blend", SpriteMenu, 621, 220, 255},
-        {"draw", SpriteCredits, 890, 360, 255},
-        {"draw", SpriteGradient, 680, 436, 255},
-        {"draw", SpriteCreditsBody, 695, 440, 255},
+        {"blend", SpriteDimming, 0, 0, 128},     {"blend", SpriteMenuShadow, 624, 223, 128},
+        {"blend", SpriteMenu, 621, 220, 255},    {"draw", SpriteCredits, 890, 360, 255},
+        {"draw", SpriteGradient, 680, 436, 255}, {"draw", SpriteCreditsBody, 695, 440, 255},
         {"draw", SpriteOk, 950, 760, 255},
     };
     EXPECT_EQ(Overlay(), expected);
@@ -60,7 +57,7 @@ TEST_F(CreditsTest, CreditedLinesFollowTheLanguageAndHeadingsStandApart)
     auto german = MarkedTexts("de");
     german["tCreditsMUSICBY"] = "Ein altes Weihnachtslied";
     WriteZip(gameDir_ + "GlimmerdeckLanguages.zelk", {{"de_DE.language", LanguageFile("Deutsch", german)},
-                                                     {"en_GB.language", LanguageFile("English", EnglishTexts())}});
+                                                      {"en_GB.language", LanguageFile("English", EnglishTexts())}});
     WritePrefs("Language = de_DE\n");
     StartToLoop();
     ASSERT_EQ(g_->Language, "de_DE");
@@ -115,8 +112,8 @@ TEST_F(CreditsTest, OtherClicksDoNothing)
         {ok.X + ok.Width / 2, ok.Y},
         {ok.X + ok.Width / 2, ok.Y + 40},
         {settingsOkX, settingsOkY},
-        {640, 340},                        // the middle of the body, panel at (301, 40)
-        {640, 190},                        // where the menu's start entry lies
+        {640, 340}, // the middle of the body, panel at (301, 40)
+        {640, 190}, // where the menu's start entry lies
         {5, 5},
     };
     for (const auto& [x, y] : clicks) {

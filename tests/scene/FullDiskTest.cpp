@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest,
                          ::testing::Values(DiskCase{"full", std::size_t{0}, false},
                                            DiskCase{"full after a few bytes", std::size_t{12}, false},
                                            DiskCase{"room enough", std::nullopt, true}),
-                         [](const ::testing::TestParamInfo<DiskCase>& p) { return p.param.space ? "Space" + std::to_string(*p.param.space) : std::string("Unlimited"); });
+                         [](const ::testing::TestParamInfo<DiskCase>& p) {
+                             return p.param.space ? "Space" + std::to_string(*p.param.space) : std::string("Unlimited");
+                         });
 
 } // namespace
 } // namespace glimmer

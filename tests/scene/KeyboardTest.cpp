@@ -37,8 +37,9 @@ public:
 
     void ClickEntry(ButtonEntry entry)
     {
-        const std::int64_t height =
-            entry <= EntryQuit ? 80 : entry >= EntryPreviousLanguage && entry <= EntryNextSize ? 20 : 40;
+        const std::int64_t height = entry <= EntryQuit                                         ? 80
+                                    : entry >= EntryPreviousLanguage && entry <= EntryNextSize ? 20
+                                                                                               : 40;
         SceneFixture::ClickEntry(entry, height);
     }
 
@@ -50,9 +51,9 @@ public:
         std::ostringstream out;
         out << "scene " << g.Scene << " quit " << g.QuitRequested << " started " << g.GameStarted << " left "
             << g.CardsLeft << " turned " << g.TurnedCount << "\nsettings " << g.Language << ' ' << g.Music << ' '
-            << g.GameScreen << ' ' << g.ScreenMode << " pending " << g.PendingLanguage << ' ' << g.LanguageIndex
-            << ' ' << g.PendingMusic << ' ' << g.PendingGameScreen << ' ' << g.PendingScreenMode
-            << " screen " << g.ScreenWidth << 'x' << g.ScreenHeight << "\nsleeps";
+            << g.GameScreen << ' ' << g.ScreenMode << " pending " << g.PendingLanguage << ' ' << g.LanguageIndex << ' '
+            << g.PendingMusic << ' ' << g.PendingGameScreen << ' ' << g.PendingScreenMode << " screen " << g.ScreenWidth
+            << 'x' << g.ScreenHeight << "\nsleeps";
         for (const int sleep : fake_.Sleeps) {
             out << ' ' << sleep;
         }
@@ -131,24 +132,32 @@ std::vector<KeyCase> KeyCases()
         {"MenuSettings", Menu, {KeyDown, KeyDown, KeyReturn}, {NoClick, NoClick, EntrySettings}},
         {"MenuCreditsFromTheEnd", Menu, {KeyEnd, KeyUp, KeyReturn}, {NoClick, NoClick, EntryCredits}},
         {"MenuQuit", Menu, {KeyEnd, KeyKeypadEnter}, {NoClick, EntryQuit}},
-        {"MenuLastEntryHoldsAtTheEnd", Menu, {KeyEnd, KeyDown, KeyRight, KeyReturn},
+        {"MenuLastEntryHoldsAtTheEnd",
+         Menu,
+         {KeyEnd, KeyDown, KeyRight, KeyReturn},
          {NoClick, NoClick, NoClick, EntryQuit}},
         {"MenuContinueDuringAGame", MenuOverAGame, {KeyReturn}, {EntryContinue}},
         {"MenuStartAsksDuringAGame", MenuOverAGame, {KeyUp, KeyReturn}, {NoClick, EntryStart}},
         {"MenuHomeIsStart", MenuOverAGame, {KeyHome, KeyKeypadEnter}, {NoClick, EntryStart}},
         {"StartQuestionNo", startQuestion, {KeyReturn}, {EntryNo}},
         {"StartQuestionYes", startQuestion, {KeyLeft, KeyReturn}, {NoClick, EntryYes}},
-        {"StartQuestionYesAndBack", startQuestion, {KeyLeft, KeyRight, KeyUp, KeyReturn},
+        {"StartQuestionYesAndBack",
+         startQuestion,
+         {KeyLeft, KeyRight, KeyUp, KeyReturn},
          {NoClick, NoClick, NoClick, EntryNo}},
         {"QuitQuestionNo", quitQuestion, {KeyRight, KeyReturn}, {NoClick, EntryNo}},
         {"QuitQuestionYes", quitQuestion, {KeyHome, KeyReturn}, {NoClick, EntryYes}},
         {"CreditsOk", [](Player& p) { Open(p, EntryCredits, Menu); }, {KeyUp, KeyReturn}, {NoClick, EntryCreditsOk}},
         {"WellDoneBackToTheMenu", WellDone, {KeyReturn}, {NoClick}},
-        {"SettingsLanguageNextAndBack", settings, {KeyRight, KeyRight, KeyLeft},
+        {"SettingsLanguageNextAndBack",
+         settings,
+         {KeyRight, KeyRight, KeyLeft},
          {EntryNextLanguage, EntryNextLanguage, EntryPreviousLanguage}},
         {"SettingsLanguageRowIgnoresReturn", settings, {KeyReturn}, {NoClick}},
         {"SettingsMusicBox", settings, {KeyDown, KeyReturn, KeyLeft}, {NoClick, EntryMusicBox, NoClick}},
-        {"SettingsDisplayKind", settings, {KeyDown, KeyDown, KeyRight, KeyLeft, KeyLeft},
+        {"SettingsDisplayKind",
+         settings,
+         {KeyDown, KeyDown, KeyRight, KeyLeft, KeyLeft},
          {NoClick, NoClick, EntryNextKind, EntryPreviousKind, EntryPreviousKind}},
         {"SettingsWindowSizeInAWindow",
          [](Player& p) {
@@ -157,13 +166,21 @@ std::vector<KeyCase> KeyCases()
          },
          {KeyDown, KeyDown, KeyDown, KeyRight, KeyRight, KeyLeft},
          {NoClick, NoClick, NoClick, EntryNextSize, EntryNextSize, EntryPreviousSize}},
-        {"SettingsOkAppliesTheLanguage", settings, {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
+        {"SettingsOkAppliesTheLanguage",
+         settings,
+         {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
          {EntryNextLanguage, NoClick, NoClick, NoClick, NoClick, EntrySettingsOk}},
-        {"SettingsOkReopensTheDisplay", settings, {KeyDown, KeyDown, KeyRight, KeyEnd, KeyLeft, KeyReturn},
+        {"SettingsOkReopensTheDisplay",
+         settings,
+         {KeyDown, KeyDown, KeyRight, KeyEnd, KeyLeft, KeyReturn},
          {NoClick, NoClick, EntryNextKind, NoClick, NoClick, EntrySettingsOk}},
-        {"SettingsCancelDropsTheChoice", settings, {KeyRight, KeyEnd, KeyReturn},
+        {"SettingsCancelDropsTheChoice",
+         settings,
+         {KeyRight, KeyEnd, KeyReturn},
          {EntryNextLanguage, NoClick, EntrySettingsCancel}},
-        {"SettingsUpFromCancelReachesTheSizeRow", settings, {KeyEnd, KeyUp, KeyUp, KeyRight},
+        {"SettingsUpFromCancelReachesTheSizeRow",
+         settings,
+         {KeyEnd, KeyUp, KeyUp, KeyRight},
          {NoClick, NoClick, NoClick, EntryNextKind}},
     };
 }

@@ -111,7 +111,8 @@ TEST_F(LanguageTest, TwoFilesWithOneNameGiveOneRowWithTheLaterCode)
 
 TEST_F(LanguageTest, RowsFollowTheBucketOrderNotTheArchiveOrder)
 {
-    WriteZip(Pack(), {{"a.language", Named("Deutsch")}, {"b.language", Named("English")}, {"c.language", Named("Dansk")}});
+    WriteZip(Pack(),
+             {{"a.language", Named("Deutsch")}, {"b.language", Named("English")}, {"c.language", Named("Dansk")}});
     EnumerateLanguages(*g_, Pack());
     std::vector<std::string> expected;
     for (const LanguageRecord* record : g_->LanguageTable.InOrder()) {
@@ -158,7 +159,7 @@ TEST_F(LanguageTest, AMissingOrDamagedPackListsNothing)
 }
 
 struct StartCase {
-    const char* Lang; // nullptr: unset
+    const char* Lang;  // nullptr: unset
     const char* Prefs; // in the user folder; nullptr: none; "GAMEDIR:" prefix: beside the executable
     const char* Expected;
 };
@@ -192,15 +193,15 @@ TEST_P(StartLanguageTest, TheStartLanguageFollowsPreferencesThenLangThenEnglish)
     EXPECT_EQ(g_->LanguageIndex, IndexOfLanguage(*g_, c.Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, StartLanguageTest,
-    ::testing::Values(StartCase{nullptr, nullptr, "en_GB"}, StartCase{"de_DE.UTF-8", nullptr, "de_DE"},
-                      StartCase{"de_DE", nullptr, "de_DE"}, StartCase{"C", nullptr, "en_GB"},
-                      StartCase{"de_DE.UTF-8", "[Settings]\nLanguage = en_GB\n", "en_GB"},
-                      StartCase{"de_DE.UTF-8", "[Settings]\nMusic = 1\n", "de_DE"},
-                      StartCase{"de_DE.UTF-8", "GAMEDIR:[Settings]\nLanguage =\n", "en_GB"},
-                      StartCase{"de_DE.UTF-8", "GAMEDIR:[Settings]\nMusic = 1\n", "en_GB"},
-                      StartCase{nullptr, "[Settings]\nLanguage = xx_YY\n", "en_GB"}));
+INSTANTIATE_TEST_SUITE_P(Rules, StartLanguageTest,
+                         ::testing::Values(StartCase{nullptr, nullptr, "en_GB"},
+                                           StartCase{"de_DE.UTF-8", nullptr, "de_DE"},
+                                           StartCase{"de_DE", nullptr, "de_DE"}, StartCase{"C", nullptr, "en_GB"},
+                                           StartCase{"de_DE.UTF-8", "[Settings]\nLanguage = en_GB\n", "en_GB"},
+                                           StartCase{"de_DE.UTF-8", "[Settings]\nMusic = 1\n", "de_DE"},
+                                           StartCase{"de_DE.UTF-8", "GAMEDIR:[Settings]\nLanguage =\n", "en_GB"},
+                                           StartCase{"de_DE.UTF-8", "GAMEDIR:[Settings]\nMusic = 1\n", "en_GB"},
+                                           StartCase{nullptr, "[Settings]\nLanguage = xx_YY\n", "en_GB"}));
 
 // A first run under a LANG the pack does not list exactly: the same language
 // of another country before English. A code a preferences file names is
@@ -231,15 +232,16 @@ TEST_P(SameLanguageTest, AFirstRunFindsTheLanguageOfAnotherCountry)
     EXPECT_EQ(g_->LanguageRows.Rows[static_cast<std::size_t>(g_->LanguageIndex)].Code, c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Countries, SameLanguageTest,
-    ::testing::Values(StartCase{"de_AT.UTF-8", nullptr, "de_DE"}, StartCase{"fr_CA.UTF-8", nullptr, "fr_FR"},
-                      StartCase{"es_MX.UTF-8", nullptr, "es_ES"}, StartCase{"pt_BR.UTF-8", nullptr, "pt_BR"},
-                      StartCase{"pt_PT.UTF-8", nullptr, "pt_PT"}, StartCase{"de", nullptr, "de_DE"},
-                      StartCase{"de_AT@euro", nullptr, "de_DE"}, StartCase{"C", nullptr, "en_GB"},
-                      StartCase{"ja_JP.UTF-8", nullptr, "en_GB"},
-                      StartCase{"de_AT.UTF-8", "[Settings]\nMusic = 0\n", "de_DE"},
-                      StartCase{"fr_CA.UTF-8", "[Settings]\nLanguage = de_AT\n", "en_GB"}));
+INSTANTIATE_TEST_SUITE_P(Countries, SameLanguageTest,
+                         ::testing::Values(StartCase{"de_AT.UTF-8", nullptr, "de_DE"},
+                                           StartCase{"fr_CA.UTF-8", nullptr, "fr_FR"},
+                                           StartCase{"es_MX.UTF-8", nullptr, "es_ES"},
+                                           StartCase{"pt_BR.UTF-8", nullptr, "pt_BR"},
+                                           StartCase{"pt_PT.UTF-8", nullptr, "pt_PT"},
+                                           StartCase{"de", nullptr, "de_DE"}, StartCase{"de_AT@euro", nullptr, "de_DE"},
+                                           StartCase{"C", nullptr, "en_GB"}, StartCase{"ja_JP.UTF-8", nullptr, "en_GB"},
+                                           StartCase{"de_AT.UTF-8", "[Settings]\nMusic = 0\n", "de_DE"},
+                                           StartCase{"fr_CA.UTF-8", "[Settings]\nLanguage = de_AT\n", "en_GB"}));
 
 TEST_F(LanguageTest, APackWithoutEnglishStartsWithEmptyTexts)
 {

@@ -5,9 +5,9 @@
 // The scene machine: splashes, keys, window events, the inactive screen and
 // the order of work inside one pass.
 
+#include "shell/MainLoop.h"
 #include "audio/Music.h"
 #include "presentation/Sprites.h"
-#include "shell/MainLoop.h"
 #include "support/GameFixture.h"
 
 namespace glimmer {

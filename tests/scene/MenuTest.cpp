@@ -178,14 +178,10 @@ TEST_F(MenuTest, OverlayDimsThenShadowThenPanelThenTheFiveTexts)
     // font: "New Game", "Continue" and "Settings" are 160 wide, centred at 560,
     // "Credits" 140 at 570, "Quit" 80 at 600.
     const std::vector<DrawCall> expected = {
-        {"blend", SpriteDimming, 0, 0, 128},
-        {"blend", SpriteMenuShadow, 304, 43, 128},
-        {"blend", SpriteMenu, 301, 40, 255},
-        {"draw", SpriteStart, 560, 190, 255},
-        {"draw", SpriteContinueGrey, 560, 270, 255},
-        {"draw", SpriteSettings, 560, 350, 255},
-        {"draw", SpriteCredits, 570, 430, 255},
-        {"draw", SpriteQuit, 600, 520, 255},
+        {"blend", SpriteDimming, 0, 0, 128},         {"blend", SpriteMenuShadow, 304, 43, 128},
+        {"blend", SpriteMenu, 301, 40, 255},         {"draw", SpriteStart, 560, 190, 255},
+        {"draw", SpriteContinueGrey, 560, 270, 255}, {"draw", SpriteSettings, 560, 350, 255},
+        {"draw", SpriteCredits, 570, 430, 255},      {"draw", SpriteQuit, 600, 520, 255},
     };
     EXPECT_EQ(Overlay(), expected);
     const auto& frame = fake_.LastFrame();

@@ -64,13 +64,14 @@ TEST_P(MusicStartTest, StartThenTheKeyThenTheSavedSetting)
     EXPECT_NE(ReadFile(PrefsPath()).find("Music = " + std::to_string(c.MusicAfterKey) + "\n"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, MusicStartTest,
-    ::testing::Values(StartCase{0, SoundStopped, SoundPlaying, 1, "sound_play(0,loop)"},
-                      StartCase{1, SoundPlaying, SoundStopped, 0, "sound_stop(0)"},
-                      // Any other value plays like 1, and the key treats it like 0.
-                      StartCase{2, SoundPlaying, SoundPlaying, 1, "sound_play(0,loop)"}),
-    [](const ::testing::TestParamInfo<StartCase>& p) { return "Music" + std::to_string(p.param.Music); });
+INSTANTIATE_TEST_SUITE_P(Settings, MusicStartTest,
+                         ::testing::Values(StartCase{0, SoundStopped, SoundPlaying, 1, "sound_play(0,loop)"},
+                                           StartCase{1, SoundPlaying, SoundStopped, 0, "sound_stop(0)"},
+                                           // Any other value plays like 1, and the key treats it like 0.
+                                           StartCase{2, SoundPlaying, SoundPlaying, 1, "sound_play(0,loop)"}),
+                         [](const ::testing::TestParamInfo<StartCase>& p) {
+                             return "Music" + std::to_string(p.param.Music);
+                         });
 
 TEST_F(MusicTest, TheKeyWhilePausedByTheMinimisedWindowStopsIt)
 {
@@ -148,8 +149,8 @@ struct WindowEventCase {
     const char* Name;
     std::int64_t GameScreen;
     int Event;
-    int Status;          // of the track after the event
-    bool Minimised;      // whether the game minimised its window
+    int Status;     // of the track after the event
+    bool Minimised; // whether the game minimised its window
 };
 
 class MusicWindowEventTest : public MusicTest, public ::testing::WithParamInterface<WindowEventCase> {};

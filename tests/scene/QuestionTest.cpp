@@ -177,9 +177,15 @@ TEST_F(QuestionTest, EdgesOfYesAndNoAndTheGapBetweenDoNothing)
     const Button no = g_->Buttons[EntryNo];
     ASSERT_LT(yes.X + yes.Width, no.X);
     const std::pair<std::int64_t, std::int64_t> misses[] = {
-        {yes.X, yes.Y + 20},           {yes.X + yes.Width, yes.Y + 20}, {yes.X + 5, yes.Y},
-        {yes.X + 5, yes.Y + 40},       {no.X, no.Y + 20},               {no.X + no.Width, no.Y + 20},
-        {no.X + 5, no.Y},              {no.X + 5, no.Y + 40},           {(yes.X + yes.Width + no.X) / 2, yes.Y + 20},
+        {yes.X, yes.Y + 20},
+        {yes.X + yes.Width, yes.Y + 20},
+        {yes.X + 5, yes.Y},
+        {yes.X + 5, yes.Y + 40},
+        {no.X, no.Y + 20},
+        {no.X + no.Width, no.Y + 20},
+        {no.X + 5, no.Y},
+        {no.X + 5, no.Y + 40},
+        {(yes.X + yes.Width + no.X) / 2, yes.Y + 20},
     };
     for (const auto& [x, y] : misses) {
         ClickAt(x, y);
@@ -248,14 +254,10 @@ TEST_P(QuestionOverlayTest, PanelTitleBarQuestionThenYesAndNo)
     const int title = start ? SpriteStart : SpriteQuit;
     const int question = start ? SpriteStartQuestion : SpriteQuitQuestion;
     const std::vector<DrawCall> expected = {
-        {"blend", SpriteDimming, 0, 0, 128},
-        {"blend", SpriteMenuShadow, 624, 223, 128},
-        {"blend", SpriteMenu, 621, 220, 255},
-        {"draw", title, start ? 880 : 920, 360, 255},
-        {"draw", SpriteGradient, 680, 436, 255},
-        {"draw", question, 690, 440, 255},
-        {"draw", SpriteYes, 710, 520, 255},
-        {"draw", SpriteNo, 1190, 520, 255},
+        {"blend", SpriteDimming, 0, 0, 128},     {"blend", SpriteMenuShadow, 624, 223, 128},
+        {"blend", SpriteMenu, 621, 220, 255},    {"draw", title, start ? 880 : 920, 360, 255},
+        {"draw", SpriteGradient, 680, 436, 255}, {"draw", question, 690, 440, 255},
+        {"draw", SpriteYes, 710, 520, 255},      {"draw", SpriteNo, 1190, 520, 255},
     };
     EXPECT_EQ(Overlay(), expected);
 }

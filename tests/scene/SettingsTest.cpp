@@ -383,23 +383,23 @@ TEST_P(SettingsPauseTest, FullScreenPausesOnlyWhereAControlActs)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, SettingsPauseTest,
-    ::testing::Values(
-        PauseCase{"Ok", [](const GameState&) { return EntrySettingsOk; }, 1},
-        PauseCase{"Cancel", [](const GameState&) { return EntrySettingsCancel; }, 1},
-        PauseCase{"MusicBox", [](const GameState&) { return EntryMusicBox; }, 1},
-        PauseCase{"ArrowThatMoves",
-                  [](const GameState& g) {
-                      return g.LanguageIndex == 0 ? EntryNextLanguage : EntryPreviousLanguage;
-                  },
-                  1},
-        PauseCase{"ArrowAtTheEnd",
-                  [](const GameState& g) {
-                      return g.LanguageIndex == 0 ? EntryPreviousLanguage : EntryNextLanguage;
-                  },
-                  0}),
-    [](const ::testing::TestParamInfo<PauseCase>& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Controls, SettingsPauseTest,
+                         ::testing::Values(PauseCase{"Ok", [](const GameState&) { return EntrySettingsOk; }, 1},
+                                           PauseCase{"Cancel", [](const GameState&) { return EntrySettingsCancel; }, 1},
+                                           PauseCase{"MusicBox", [](const GameState&) { return EntryMusicBox; }, 1},
+                                           PauseCase{"ArrowThatMoves",
+                                                     [](const GameState& g) {
+                                                         return g.LanguageIndex == 0 ? EntryNextLanguage
+                                                                                     : EntryPreviousLanguage;
+                                                     },
+                                                     1},
+                                           PauseCase{"ArrowAtTheEnd",
+                                                     [](const GameState& g) {
+                                                         return g.LanguageIndex == 0 ? EntryPreviousLanguage
+                                                                                     : EntryNextLanguage;
+                                                     },
+                                                     0}),
+                         [](const ::testing::TestParamInfo<PauseCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(SettingsTest, WindowClicksNeverPause)
 {
@@ -454,8 +454,7 @@ TEST_F(SettingsTest, KindArrowsMoveThroughTheThreeKindsAndStopAtTheEnds)
 TEST_F(SettingsTest, SizeArrowsMoveOnlyWhileThePendingKindIsWindowed)
 {
     StartInMenu();
-    ASSERT_EQ(g_->WindowSizes,
-              (std::vector<std::string>{"1024x768", "1280x1024", "1280x720", "1920x1080", "800x600"}));
+    ASSERT_EQ(g_->WindowSizes, (std::vector<std::string>{"1024x768", "1280x1024", "1280x720", "1920x1080", "800x600"}));
     OpenSettings();
     EXPECT_EQ(g_->PendingScreenModeIndex, 2);
     Click(EntryNextSize);
@@ -523,8 +522,8 @@ TEST_F(SettingsTest, OkWithAnotherKindReopensTheScreenAndKeepsTheGame)
     };
     ASSERT_GE(calls.size(), opening.size());
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 3), opening);
-    for (const char* prepared : {"screen_set_frame_rate(60)", "sprite_set_filtering(linear)", "window_show",
-                                 "window_present"}) {
+    for (const char* prepared :
+         {"screen_set_frame_rate(60)", "sprite_set_filtering(linear)", "window_show", "window_present"}) {
         EXPECT_NE(std::find(calls.begin(), calls.end(), prepared), calls.end()) << prepared;
     }
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "window_close"), 0) << "full screen had no window";

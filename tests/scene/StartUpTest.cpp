@@ -314,21 +314,26 @@ TEST_P(WindowSizeListTest, HoldsTheWindowInUseAndTheUsualSizesThatFit)
     EXPECT_EQ(found != g_->WindowSizes.end(), c.ScreenMode.find('x') != std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Displays, WindowSizeListTest,
-    ::testing::Values(
-        // Xvfb lists only its own size.
-        SizeListCase{"OnlyTheDesktopMode", {{1920, 1080}}, {1920, 1080}, "1280x720",
-                     {"1024x768", "1280x1024", "1280x720", "1280x800", "1366x768", "1440x900", "1600x900",
-                      "1680x1050", "1920x1080", "800x600"}},
-        // A size from the preferences that no list knows, and an odd desktop.
-        SizeListCase{"OddWindowAndDesktop", {}, {1300, 900}, "1111x555",
-                     {"1024x768", "1111x555", "1280x720", "1280x800", "1300x900", "800x600"}},
-        // A spoilt size opens the default window, which is on the list anyway.
-        SizeListCase{"SpoiltSize", {}, {1280, 720}, "big", {"1280x720", "800x600"}},
-        // A desktop smaller than every usual size offers only the window in use.
-        SizeListCase{"TinyDesktop", {{640, 480}}, {640, 480}, "640x400", {"640x400"}}),
-    [](const ::testing::TestParamInfo<SizeListCase>& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Displays, WindowSizeListTest,
+                         ::testing::Values(
+                             // Xvfb lists only its own size.
+                             SizeListCase{"OnlyTheDesktopMode",
+                                          {{1920, 1080}},
+                                          {1920, 1080},
+                                          "1280x720",
+                                          {"1024x768", "1280x1024", "1280x720", "1280x800", "1366x768", "1440x900",
+                                           "1600x900", "1680x1050", "1920x1080", "800x600"}},
+                             // A size from the preferences that no list knows, and an odd desktop.
+                             SizeListCase{"OddWindowAndDesktop",
+                                          {},
+                                          {1300, 900},
+                                          "1111x555",
+                                          {"1024x768", "1111x555", "1280x720", "1280x800", "1300x900", "800x600"}},
+                             // A spoilt size opens the default window, which is on the list anyway.
+                             SizeListCase{"SpoiltSize", {}, {1280, 720}, "big", {"1280x720", "800x600"}},
+                             // A desktop smaller than every usual size offers only the window in use.
+                             SizeListCase{"TinyDesktop", {{640, 480}}, {640, 480}, "640x400", {"640x400"}}),
+                         [](const ::testing::TestParamInfo<SizeListCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(StartUpTest, WindowedDisplayLogsTheDesktopAndTheWindowSizes)
 {
@@ -336,9 +341,9 @@ TEST_F(StartUpTest, WindowedDisplayLogsTheDesktopAndTheWindowSizes)
     UseWindowedDisplay("1024x768");
     StartToLoop({"/LOG"});
     const auto lines = LogLines();
-    const std::vector<std::string> expected = {"ScreenWidth:\t\t1920", "ScreenHeight:\t\t1080",
+    const std::vector<std::string> expected = {"ScreenWidth:\t\t1920",          "ScreenHeight:\t\t1080",
                                                "Load asset (music.ogg):\t\tOK", "Opening screen (Windowed):\t\tOK",
-                                               "Screenwidth:\t\t1024", "Screenheight:\t\t768"};
+                                               "Screenwidth:\t\t1024",          "Screenheight:\t\t768"};
     const auto first = std::find(lines.begin(), lines.end(), expected[0]);
     ASSERT_NE(first, lines.end());
     EXPECT_EQ(std::vector<std::string>(first, first + 6), expected);
@@ -504,13 +509,11 @@ TEST_P(DamagedPictureTest, EndsAsAMissingAssetWithoutSavingAnything)
     EXPECT_EQ(ReadFile(UserDir() + "Glimmerdeck.prefs"), prefsBefore) << "a fatal end writes no preferences";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, DamagedPictureTest,
-                         ::testing::Values(DamagedPictureCase{"card05.png", false},
-                                           DamagedPictureCase{"gradient.png", false},
-                                           DamagedPictureCase{"right.png", false},
-                                           DamagedPictureCase{"background.jpg", false},
-                                           DamagedPictureCase{"card05.png", true},
-                                           DamagedPictureCase{"logo qfw.png", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, DamagedPictureTest,
+    ::testing::Values(DamagedPictureCase{"card05.png", false}, DamagedPictureCase{"gradient.png", false},
+                      DamagedPictureCase{"right.png", false}, DamagedPictureCase{"background.jpg", false},
+                      DamagedPictureCase{"card05.png", true}, DamagedPictureCase{"logo qfw.png", true}));
 
 TEST_F(StartUpTest, QuittingWritesThePreferencesEveryWay)
 {

@@ -24,8 +24,8 @@ TEST_F(VersionTest, TitleCreditsAndLogShowTheProjectVersion)
     UseWindowedDisplay();
     StartToLoop({"/LOG"});
 
-    const std::string opened = "window_open(1280x720,Glimmerdeck " + version +
-                               " - Harrowlight (quillfen.example/glimmerdeck),framed)";
+    const std::string opened =
+        "window_open(1280x720,Glimmerdeck " + version + " - Harrowlight (quillfen.example/glimmerdeck),framed)";
     EXPECT_NE(std::find(fake_.Calls.begin(), fake_.Calls.end(), opened), fake_.Calls.end());
     EXPECT_EQ(CreditsLines(*g_).front().Text, "Glimmerdeck " + version);
     const auto lines = LogLines();

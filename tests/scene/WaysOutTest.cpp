@@ -113,22 +113,22 @@ TEST_P(DisplayLostWhileEndingTest, WritesNothingMore)
     EXPECT_FALSE(fs::exists(PrefsPath()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, DisplayLostWhileEndingTest,
-    ::testing::Values(EndingCase{"the orderly end releasing the screen",
-                                 [](FakePlatform& fake, const std::string& prefs) {
-                                     // Written once before the release; a second write would bring it back.
-                                     fake.WhileReleasing = [&fake, prefs] {
-                                         fs::remove(prefs);
-                                         fake.LoseDisplay();
-                                     };
-                                 },
-                                 false},
-                      EndingCase{"the box of a failed reopen waiting",
-                                 [](FakePlatform& fake, const std::string&) {
-                                     fake.WhileMessageBoxShows = [&fake] { fake.LoseDisplay(); };
-                                 },
-                                 true}));
+INSTANTIATE_TEST_SUITE_P(Ends, DisplayLostWhileEndingTest,
+                         ::testing::Values(EndingCase{"the orderly end releasing the screen",
+                                                      [](FakePlatform& fake, const std::string& prefs) {
+                                                          // Written once before the release; a second write would bring
+                                                          // it back.
+                                                          fake.WhileReleasing = [&fake, prefs] {
+                                                              fs::remove(prefs);
+                                                              fake.LoseDisplay();
+                                                          };
+                                                      },
+                                                      false},
+                                           EndingCase{"the box of a failed reopen waiting",
+                                                      [](FakePlatform& fake, const std::string&) {
+                                                          fake.WhileMessageBoxShows = [&fake] { fake.LoseDisplay(); };
+                                                      },
+                                                      true}));
 
 // Nothing tried after a screen that will not open: the screen error, status 0,
 // and no preferences, whichever step of the opening failed.

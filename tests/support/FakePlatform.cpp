@@ -32,9 +32,8 @@ FakePlatform::FakePlatform()
 
 std::int64_t FakePlatform::CallCount(const std::string& name) const
 {
-    return std::count_if(Calls.begin(), Calls.end(), [&name](const std::string& call) {
-        return call == name || call.rfind(name + "(", 0) == 0;
-    });
+    return std::count_if(Calls.begin(), Calls.end(),
+                         [&name](const std::string& call) { return call == name || call.rfind(name + "(", 0) == 0; });
 }
 
 FakePlatform::Sprite* FakePlatform::Find(int number)
@@ -134,8 +133,7 @@ bool FakePlatform::screen_open_full(std::int64_t width, std::int64_t height, con
     return !Fails("screen_open_full");
 }
 
-bool FakePlatform::window_open(std::int64_t width, std::int64_t height, const std::string& title,
-                               WindowStyle style)
+bool FakePlatform::window_open(std::int64_t width, std::int64_t height, const std::string& title, WindowStyle style)
 {
     Record("window_open(" + std::to_string(width) + "x" + std::to_string(height) + "," + title + "," +
            (style == WindowStyle::Framed ? "framed" : "borderless") + ")");
@@ -234,7 +232,8 @@ bool FakePlatform::sprite_from_memory(int number, const std::uint8_t* bytes, std
     if (!dims || Fails("sprite_from_memory")) {
         return false;
     }
-    Sprites[number] = {dims->Width, dims->Height, 0, 0, dims->Width, dims->Height, dims->Width, dims->Height, keepAlpha};
+    Sprites[number] = {dims->Width, dims->Height, 0,        0, dims->Width, dims->Height,
+                       dims->Width, dims->Height, keepAlpha};
     return true;
 }
 
@@ -407,8 +406,8 @@ std::int64_t FakePlatform::image_create(std::int64_t width, std::int64_t height,
 bool FakePlatform::image_copy_rect(std::int64_t source, std::int64_t target, std::int64_t x, std::int64_t y,
                                    std::int64_t width, std::int64_t height)
 {
-    Record("image_copy_rect(" + std::to_string(source) + "," + std::to_string(target) + "," + std::to_string(x) +
-           "," + std::to_string(y) + "," + std::to_string(width) + "," + std::to_string(height) + ")");
+    Record("image_copy_rect(" + std::to_string(source) + "," + std::to_string(target) + "," + std::to_string(x) + "," +
+           std::to_string(y) + "," + std::to_string(width) + "," + std::to_string(height) + ")");
     const auto found = Images.find(source);
     if (found == Images.end() || x < 0 || y < 0 || x + width > found->second.W || y + height > found->second.H) {
         return false;
@@ -419,8 +418,7 @@ bool FakePlatform::image_copy_rect(std::int64_t source, std::int64_t target, std
 
 void FakePlatform::image_resize(std::int64_t number, std::int64_t width, std::int64_t height)
 {
-    Record("image_resize(" + std::to_string(number) + "," + std::to_string(width) + "x" + std::to_string(height) +
-           ")");
+    Record("image_resize(" + std::to_string(number) + "," + std::to_string(width) + "x" + std::to_string(height) + ")");
     const auto found = Images.find(number);
     if (found != Images.end()) {
         found->second = {width, height};

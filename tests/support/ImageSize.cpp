@@ -31,8 +31,8 @@ std::optional<PictureSize> JpegSize(const std::uint8_t* bytes, std::size_t size)
         }
         const std::uint8_t marker = bytes[at + 1];
         const std::uint32_t length = BigEndian16(bytes + at + 2);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                                  marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             return PictureSize{BigEndian16(bytes + at + 7), BigEndian16(bytes + at + 5)};
         }

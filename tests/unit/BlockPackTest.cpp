@@ -5,9 +5,9 @@
 // Block pack reader on hand-built packs: both versions, stored and
 // compressed entries, and the ways a pack can be cut short or damaged.
 
+#include "packs/BlockPack.h"
 #include "BriefLzEncoder.h"
 #include "PackWriter.h"
-#include "packs/BlockPack.h"
 #include "posix/PackFile.h"
 
 #include <gtest/gtest.h>
@@ -42,13 +42,12 @@ public:
         const std::string m = magic.empty() ? std::to_string(version) + "zlp" : magic;
         Out.insert(Out.end(), m.begin(), m.end());
     }
-    HandPack& Entry(const std::string& name, std::uint64_t unpacked, const Bytes& data,
-                    std::int16_t nameLength = -2)
+    HandPack& Entry(const std::string& name, std::uint64_t unpacked, const Bytes& data, std::int16_t nameLength = -2)
     {
         PutU64(Out, unpacked);
         PutU64(Out, data.size());
-        const auto length = static_cast<std::uint16_t>(nameLength == -2 ? static_cast<std::int16_t>(name.size())
-                                                                         : nameLength);
+        const auto length =
+            static_cast<std::uint16_t>(nameLength == -2 ? static_cast<std::int16_t>(name.size()) : nameLength);
         Out.push_back(static_cast<std::uint8_t>(length & 0xFF));
         Out.push_back(static_cast<std::uint8_t>(length >> 8));
         if (Version == 1)
@@ -57,10 +56,7 @@ public:
         Out.insert(Out.end(), data.begin(), data.end());
         return *this;
     }
-    HandPack& Stored(const std::string& name, const std::string& text)
-    {
-        return Entry(name, text.size(), Of(text));
-    }
+    HandPack& Stored(const std::string& name, const std::string& text) { return Entry(name, text.size(), Of(text)); }
     HandPack& Raw(const Bytes& bytes)
     {
         Out.insert(Out.end(), bytes.begin(), bytes.end());
@@ -105,8 +101,8 @@ struct Lookup {
     Bytes Pack;
     std::string Entry;
     std::int64_t Capacity;
-    std::int64_t Result;   // -1 or the unpacked size
-    std::string Expected;  // the unpacked bytes when found
+    std::int64_t Result;  // -1 or the unpacked size
+    std::string Expected; // the unpacked bytes when found
 };
 
 class BlockPackLookup : public ::testing::TestWithParam<Lookup> {};
@@ -231,7 +227,8 @@ TEST(BlockPackWalk, StopsAtTheFirstEntryThatCannotBeReadWhole)
         {"HeaderCutShort", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0}},
         {"NameCutShort", Header(1, 0, 5, "thr")},
         {"NegativeNameLength", Header(1, 1, -1, "x")},
-        {"DataPastTheEnd", [] {
+        {"DataPastTheEnd",
+         [] {
              Bytes b = Header(200, 200, 3, "big");
              b.insert(b.end(), 10, 7);
              return b;

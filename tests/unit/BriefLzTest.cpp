@@ -5,9 +5,9 @@
 // BriefLZ: the encoder's blocks decode back exactly, end exactly where the
 // decoder stops reading, and every kind of damage is refused.
 
+#include "packs/BriefLz.h"
 #include "BriefLzEncoder.h"
 #include "PackWriter.h"
-#include "packs/BriefLz.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -39,8 +39,8 @@ Bytes Random(std::size_t size, std::uint64_t seed)
 
 Bytes Text(std::size_t size)
 {
-    static const char* words[] = {"snow ", "falls ", "on the ", "quiet ", "cards, ", "and a ", "pair ",
-                                  "fades ", "away. ", "Winter ", "night ", "glimmers\n"};
+    static const char* words[] = {"snow ", "falls ", "on the ", "quiet ",  "cards, ", "and a ",
+                                  "pair ", "fades ", "away. ",  "Winter ", "night ",  "glimmers\n"};
     Bytes out;
     std::uint64_t seed = 7;
     while (out.size() < size) {
@@ -130,25 +130,24 @@ TEST_P(BriefLzRoundTrip, DecodesBackAndEndsAtTheLastByteRead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, BriefLzRoundTrip,
-    ::testing::Values(RoundTrip{"Empty", {}}, RoundTrip{"OneByte", {0x42}}, RoundTrip{"TwoBytes", {1, 2}},
-                      RoundTrip{"RunOfOneByte", Bytes(5000, 'a')},
-                      RoundTrip{"ShortPeriods", Repeat("ab", 300)},
-                      RoundTrip{"PeriodSeven", Repeat("glimmer", 4097)},
-                      RoundTrip{"Text", Text(200000)}, RoundTrip{"Random", Random(70000, 1)},
-                      RoundTrip{"Deflated", Deflated(ImageLike(256, 256))},
-                      RoundTrip{"ImageLikeOverOneMiB", ImageLike(640, 480)},
-                      RoundTrip{"LongRunsBetweenNoise",
-                                [] {
-                                    Bytes d = Random(3000, 5);
-                                    d.insert(d.end(), 200000, 0);
-                                    const Bytes r = Random(3000, 6);
-                                    d.insert(d.end(), r.begin(), r.end());
-                                    d.insert(d.end(), d.begin(), d.begin() + 100000);
-                                    return d;
-                                }()}),
-    [](const ::testing::TestParamInfo<RoundTrip>& tc) { return std::string(tc.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, BriefLzRoundTrip,
+                         ::testing::Values(RoundTrip{"Empty", {}}, RoundTrip{"OneByte", {0x42}},
+                                           RoundTrip{"TwoBytes", {1, 2}}, RoundTrip{"RunOfOneByte", Bytes(5000, 'a')},
+                                           RoundTrip{"ShortPeriods", Repeat("ab", 300)},
+                                           RoundTrip{"PeriodSeven", Repeat("glimmer", 4097)},
+                                           RoundTrip{"Text", Text(200000)}, RoundTrip{"Random", Random(70000, 1)},
+                                           RoundTrip{"Deflated", Deflated(ImageLike(256, 256))},
+                                           RoundTrip{"ImageLikeOverOneMiB", ImageLike(640, 480)},
+                                           RoundTrip{"LongRunsBetweenNoise",
+                                                     [] {
+                                                         Bytes d = Random(3000, 5);
+                                                         d.insert(d.end(), 200000, 0);
+                                                         const Bytes r = Random(3000, 6);
+                                                         d.insert(d.end(), r.begin(), r.end());
+                                                         d.insert(d.end(), d.begin(), d.begin() + 100000);
+                                                         return d;
+                                                     }()}),
+                         [](const ::testing::TestParamInfo<RoundTrip>& tc) { return std::string(tc.param.Name); });
 
 TEST(BriefLzEncode, CompressesWhatRepeatsAndSpendsTagWordsOnlyWhenUsed)
 {
@@ -394,11 +393,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"EndsInATagWord", {0x61, 0x00}, 2, false, ""},
         Damage{"EndsBeforeALiteral", {0x61, 0x00, 0x00}, 2, false, ""},
         Damage{"EndsBeforeAnOffsetByte", {0x61, 0x00, 0x80}, 5, false, ""},
-        Damage{"EndsInsideAGammaCode", {0x61, 0xFF, 0xFF}, 5, false, ""},
-        Damage{"NoInputAtAll", {}, 1, false, ""},
+        Damage{"EndsInsideAGammaCode", {0x61, 0xFF, 0xFF}, 5, false, ""}, Damage{"NoInputAtAll", {}, 1, false, ""},
         Damage{"NothingToDecode", {}, 0, true, ""},
-        Damage{"GammaOverflow", HandStream().Byte('a').Bits("1" + WrappingGamma() + "00").Byte(0).Out, 5, false,
-               ""},
+        Damage{"GammaOverflow", HandStream().Byte('a').Bits("1" + WrappingGamma() + "00").Byte(0).Out, 5, false, ""},
         Damage{"EndlessGamma", Bytes(4000, 0xFF), 64, false, ""}),
     [](const ::testing::TestParamInfo<Damage>& tc) { return std::string(tc.param.Name); });
 

@@ -35,21 +35,20 @@ TEST_P(FitTest, GivesTheSizeAndOffsetOfTheArithmetic)
     EXPECT_LE(plan->CropY + c.SH, plan->ResizeHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, FitTest,
-    ::testing::Values(
-        // Same size: copied as it is.
-        FitCase{1920, 1080, 1920, 1080, {true, 1920, 1080, 0, 0}},
-        // Quotients 1 and 1: simply scaled, also onto 5:4.
-        FitCase{1920, 1080, 1280, 720, {false, 1280, 720, 0, 0}},
-        FitCase{1920, 1080, 1280, 1024, {false, 1280, 1024, 0, 0}},
-        // Quotients 1 and 2: FH = 10 x (2560 / 19) = 1340, rows 130 on.
-        FitCase{1920, 1080, 2560, 1080, {false, 2560, 1340, 0, 130}},
-        // Portrait: FH = 560 < 1920, so 19 x 192 = 3648 wide, the middle 1080 columns.
-        FitCase{1920, 1080, 1080, 1920, {false, 3648, 1920, 1284, 0}},
-        // Truncation would leave the picture short of the screen: never narrower than it.
-        // 21 x (471 / 10) = 987 is short of 1000.
-        FitCase{2197, 1099, 1000, 471, {false, 1000, 471, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Screens, FitTest,
+                         ::testing::Values(
+                             // Same size: copied as it is.
+                             FitCase{1920, 1080, 1920, 1080, {true, 1920, 1080, 0, 0}},
+                             // Quotients 1 and 1: simply scaled, also onto 5:4.
+                             FitCase{1920, 1080, 1280, 720, {false, 1280, 720, 0, 0}},
+                             FitCase{1920, 1080, 1280, 1024, {false, 1280, 1024, 0, 0}},
+                             // Quotients 1 and 2: FH = 10 x (2560 / 19) = 1340, rows 130 on.
+                             FitCase{1920, 1080, 2560, 1080, {false, 2560, 1340, 0, 130}},
+                             // Portrait: FH = 560 < 1920, so 19 x 192 = 3648 wide, the middle 1080 columns.
+                             FitCase{1920, 1080, 1080, 1920, {false, 3648, 1920, 1284, 0}},
+                             // Truncation would leave the picture short of the screen: never narrower than it.
+                             // 21 x (471 / 10) = 987 is short of 1000.
+                             FitCase{2197, 1099, 1000, 471, {false, 1000, 471, 0, 0}}));
 
 TEST(FitTest, PicturesTooSmallForTheArithmeticAreRefused)
 {

@@ -50,7 +50,8 @@ TEST(Cover, IsWhereTheDrawHidesWhatLiesUnder)
     TestDraw far = Solid(Spot, INT_MAX - 4, 0, 8, 8);
     const Case cases[] = {
         {"blended, no texel known opaque", SeeThrough(Spot, 10, 20, 8, 8), Box{}},
-        {"a copy hides all it covers, opaque or not", [] {
+        {"a copy hides all it covers, opaque or not",
+         [] {
              TestDraw copy = SeeThrough(Spot, 10, 20, 8, 8);
              copy.Blend = BlendMode::Copy;
              return copy;
@@ -85,7 +86,8 @@ TEST(BlackVeil, IsTheDarknessABlackOverlayLaysOverTheBoard)
     const Case cases[] = {
         {"black at half intensity", BlackVeilOver(128), 128},
         {"half-transparent black at full intensity", halfBlack, 128},
-        {"half-transparent black at half intensity", [] {
+        {"half-transparent black at half intensity",
+         [] {
              TestDraw veil = BlackVeilOver(128);
              veil.SingleColour = Rgba{0, 0, 0, 128};
              return veil;
@@ -116,11 +118,13 @@ TEST(OverlayStart, IsTheLastDrawOverTheWholeScreenThatLetsItShowThrough)
         {"a veil over a veil", {board, BlackVeilOver(128), panel, BlackVeilOver(64), panel}, 3},
         {"a first draw is no overlay", {BlackVeilOver(128), panel}, 0},
         {"an opaque picture over the screen hides the board", {board, panel, board}, 0},
-        {"a veil not over all of it", {board, [] {
-             TestDraw veil = BlackVeilOver(128);
-             veil.Target.Width -= 1;
-             return veil;
-         }()},
+        {"a veil not over all of it",
+         {board,
+          [] {
+              TestDraw veil = BlackVeilOver(128);
+              veil.Target.Width -= 1;
+              return veil;
+          }()},
          0},
     };
     for (const Case& c : cases)

@@ -15,7 +15,8 @@
 
 namespace glimmer::testing {
 
-const std::vector<std::string>& GameTextKeys() {
+const std::vector<std::string>& GameTextKeys()
+{
     static const std::vector<std::string> keys = [] {
         const std::regex quotedKey("\"(t(?:Menu|Questions|Credits|Error)[A-Z]+)\"");
         std::set<std::string> found;
@@ -34,7 +35,8 @@ const std::vector<std::string>& GameTextKeys() {
     return keys;
 }
 
-const std::map<std::string, TextKind>& TextPlaces() {
+const std::map<std::string, TextKind>& TextPlaces()
+{
     static const std::map<std::string, TextKind> places = {
         {"tMenuSTART", TextKind::MenuEntry},
         {"tMenuCONTINUE", TextKind::MenuEntry},
@@ -71,23 +73,26 @@ const std::map<std::string, TextKind>& TextPlaces() {
     return places;
 }
 
-std::filesystem::path SourceDirectory() {
+std::filesystem::path SourceDirectory()
+{
     return (std::filesystem::path(__FILE__).parent_path() / "../../src").lexically_normal();
 }
 
-const std::vector<std::string>& HeaderKeys() {
+const std::vector<std::string>& HeaderKeys()
+{
     static const std::vector<std::string> keys = {
-        "tLangFileNAME",   "tLangFileVERSION", "tLangFileDATE",
-        "tLangFileAUTHOR", "tLangFileLANGID",  "tLangFileSOFTWARE",
+        "tLangFileNAME", "tLangFileVERSION", "tLangFileDATE", "tLangFileAUTHOR", "tLangFileLANGID", "tLangFileSOFTWARE",
     };
     return keys;
 }
 
-std::filesystem::path LanguageDirectory() {
+std::filesystem::path LanguageDirectory()
+{
     return (std::filesystem::path(__FILE__).parent_path() / "../../data/languages").lexically_normal();
 }
 
-std::vector<std::string> LanguageCodes() {
+std::vector<std::string> LanguageCodes()
+{
     std::vector<std::string> codes;
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(LanguageDirectory(), ec)) {
@@ -98,7 +103,8 @@ std::vector<std::string> LanguageCodes() {
     return codes;
 }
 
-LanguageFileContents ReadLanguageFile(const std::string& code) {
+LanguageFileContents ReadLanguageFile(const std::string& code)
+{
     LanguageFileContents contents;
     const std::string path = (LanguageDirectory() / (code + ".language")).string();
     std::ifstream in(path, std::ios::binary);
@@ -114,9 +120,8 @@ LanguageFileContents ReadLanguageFile(const std::string& code) {
     prefs_select_group(file, "LANGUAGE FILE");
     for (const std::string& key : HeaderKeys())
         contents.Header.push_back(prefs_read_string(file, key, ""));
-    prefs_each_entry(file, [&](const std::string& key, const std::string& value) {
-        contents.Entries.emplace_back(key, value);
-    });
+    prefs_each_entry(
+        file, [&](const std::string& key, const std::string& value) { contents.Entries.emplace_back(key, value); });
     prefs_close(file);
     return contents;
 }

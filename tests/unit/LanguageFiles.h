@@ -19,14 +19,14 @@ namespace glimmer::testing {
 
 // Where a text ends up, which decides the room it has.
 enum class TextKind {
-    MenuEntry,    // one line, font 0
-    Button,       // one line, font 3
-    Label,        // settings label, font 1, left of the arrows
-    DisplayKind,  // a row of the display-kind strip, font 1
-    Question,     // paragraph, font 3, 540 x 80
-    CreditHeading,// a credits heading, font 2
-    CreditLine,   // a credited line under a heading, font 2
-    ErrorMessage, // message box text, not drawn by the game's fonts
+    MenuEntry,     // one line, font 0
+    Button,        // one line, font 3
+    Label,         // settings label, font 1, left of the arrows
+    DisplayKind,   // a row of the display-kind strip, font 1
+    Question,      // paragraph, font 3, 540 x 80
+    CreditHeading, // a credits heading, font 2
+    CreditLine,    // a credited line under a heading, font 2
+    ErrorMessage,  // message box text, not drawn by the game's fonts
 };
 
 // Every key the game looks up, read from the game's own sources: each quoted

@@ -17,12 +17,16 @@ namespace glimmer::testing {
 namespace {
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool IsValidUtf8(const std::string& bytes) {
+bool IsValidUtf8(const std::string& bytes)
+{
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                           : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
         if (length == 0 || i + length > bytes.size())
             return false;
         std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
@@ -40,25 +44,32 @@ bool IsValidUtf8(const std::string& bytes) {
     return true;
 }
 
-TEST(Utf8Check, AcceptsGoodTextAndRejectsDamagedBytes) {
+TEST(Utf8Check, AcceptsGoodTextAndRejectsDamagedBytes)
+{
     struct Case {
         std::string bytes;
         bool valid;
     };
     const Case cases[] = {
         {"Plain", true},
-        {"Fran\xC3\xA7" "ais \xC4\x8C" "e\xC5\xA1tina \xE2\x80\x99 \xF0\x9F\x83\x8F", true},
-        {"Fran\xE7" "ais", false},      // ISO-8859-1 byte
-        {"\xC3", false},                // cut short
-        {"\xC0\xAF", false},            // overlong "/"
-        {"\xED\xA0\x80", false},        // surrogate
-        {"\xF4\x90\x80\x80", false},    // past U+10FFFF
+        {"Fran\xC3\xA7"
+         "ais \xC4\x8C"
+         "e\xC5\xA1tina \xE2\x80\x99 \xF0\x9F\x83\x8F",
+         true},
+        {"Fran\xE7"
+         "ais",
+         false},                     // ISO-8859-1 byte
+        {"\xC3", false},             // cut short
+        {"\xC0\xAF", false},         // overlong "/"
+        {"\xED\xA0\x80", false},     // surrogate
+        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
 }
 
-TEST(LanguageDirectory, HoldsEnglishAndElevenOtherLanguages) {
+TEST(LanguageDirectory, HoldsEnglishAndElevenOtherLanguages)
+{
     const std::vector<std::string> codes = LanguageCodes();
     ASSERT_FALSE(codes.empty()) << "no *.language file in " << LanguageDirectory();
     EXPECT_GE(codes.size(), 12u);
@@ -69,7 +80,8 @@ TEST(LanguageDirectory, HoldsEnglishAndElevenOtherLanguages) {
 
 // The keys come from the game's sources; each must have a known place, so that
 // its text is measured against the room it really has.
-TEST(GameTextKeys, AreTheGamesOwnAndEachHasAPlace) {
+TEST(GameTextKeys, AreTheGamesOwnAndEachHasAPlace)
+{
     const std::vector<std::string>& keys = GameTextKeys();
     ASSERT_FALSE(keys.empty()) << "no key found in " << SourceDirectory();
     EXPECT_NE(std::find(keys.begin(), keys.end(), "tMenuSTART"), keys.end());
@@ -80,7 +92,8 @@ TEST(GameTextKeys, AreTheGamesOwnAndEachHasAPlace) {
 }
 
 // Two files with the same name would collapse into one row of the language list.
-TEST(LanguageDirectory, EveryLanguageHasItsOwnName) {
+TEST(LanguageDirectory, EveryLanguageHasItsOwnName)
+{
     std::map<std::string, std::string> codeOfName;
     for (const std::string& code : LanguageCodes()) {
         const LanguageFileContents file = ReadLanguageFile(code);
@@ -93,14 +106,16 @@ TEST(LanguageDirectory, EveryLanguageHasItsOwnName) {
 
 class LanguageFile : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         file_ = ReadLanguageFile(GetParam());
         ASSERT_TRUE(file_.Opened) << "prefs_open failed on " << GetParam();
     }
     LanguageFileContents file_;
 };
 
-TEST_P(LanguageFile, IsUtf8WithByteOrderMark) {
+TEST_P(LanguageFile, IsUtf8WithByteOrderMark)
+{
     ASSERT_GT(file_.Bytes.size(), 3u);
     EXPECT_EQ(file_.Bytes.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_TRUE(IsValidUtf8(file_.Bytes.substr(3)));
@@ -108,7 +123,8 @@ TEST_P(LanguageFile, IsUtf8WithByteOrderMark) {
 
 // Lines the reader would not load as texts: stray lines without "=" and
 // entries above the first group header.
-TEST_P(LanguageFile, HasOnlyCommentsGroupsAndEntriesUnderAGroup) {
+TEST_P(LanguageFile, HasOnlyCommentsGroupsAndEntriesUnderAGroup)
+{
     bool inGroup = false;
     for (const PrefsNode& node : file_.Nodes) {
         EXPECT_NE(node.Kind, PrefsNodeKind::Other) << "stray line: " << node.Text;
@@ -120,7 +136,8 @@ TEST_P(LanguageFile, HasOnlyCommentsGroupsAndEntriesUnderAGroup) {
     }
 }
 
-TEST_P(LanguageFile, HeaderGroupNamesTheLanguage) {
+TEST_P(LanguageFile, HeaderGroupNamesTheLanguage)
+{
     for (std::size_t i = 0; i < HeaderKeys().size(); ++i)
         EXPECT_FALSE(file_.Header[i].empty()) << HeaderKeys()[i] << " missing or empty";
     EXPECT_EQ(file_.Header[3], "Glimmerdeck team");
@@ -132,7 +149,8 @@ TEST_P(LanguageFile, HeaderGroupNamesTheLanguage) {
     EXPECT_EQ(file_.Header[4], tag);
 }
 
-TEST_P(LanguageFile, EveryGameTextIsThereOnceAndNotEmpty) {
+TEST_P(LanguageFile, EveryGameTextIsThereOnceAndNotEmpty)
+{
     std::map<std::string, int> seen;
     std::map<std::string, std::string> text;
     for (const auto& [key, value] : file_.Entries) {
@@ -147,7 +165,8 @@ TEST_P(LanguageFile, EveryGameTextIsThereOnceAndNotEmpty) {
 
 // The game looks texts up by exact key, so a key in another case is as lost as
 // a misspelt one.
-TEST_P(LanguageFile, HasNoKeyTheGameDoesNotKnow) {
+TEST_P(LanguageFile, HasNoKeyTheGameDoesNotKnow)
+{
     std::set<std::string> known(HeaderKeys().begin(), HeaderKeys().end());
     known.insert(GameTextKeys().begin(), GameTextKeys().end());
     for (const auto& [key, value] : file_.Entries)

@@ -38,8 +38,12 @@ TEST(LanguageBucket, KnownNames)
         {"", 0},
         {"en", 329},
         {"English", 112},
-        {"Fran\xC3\xA7" "ais", 381},         // Français
-        {"\xC4\x8C" "e\xC5\xA1tina", 304},   // Čeština
+        {"Fran\xC3\xA7"
+         "ais",
+         381}, // Français
+        {"\xC4\x8C"
+         "e\xC5\xA1tina",
+         304},                                         // Čeština
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", 471}, // 日本語
         // U+1F600: D83D DE00, both negative as signed units. (Signed or not
         // cannot change a bucket: the two differ by 65536, a multiple of 512.)
@@ -64,12 +68,12 @@ TEST(LanguageBucket, AgreesWithTheRuleOverUtf16)
         {"x\xF0\x90\x80\x80y", u"x\U00010000y"},
         // Bytes that are not UTF-8 count as U+FFFD each.
         {"\xFF", u"\uFFFD"},
-        {"a\xC3", u"a\uFFFD"},                         // cut short
-        {"\xC3(", u"\uFFFD("},                         // continuation missing
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},                 // overlong
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},       // a surrogate encoded
+        {"a\xC3", u"a\uFFFD"},                             // cut short
+        {"\xC3(", u"\uFFFD("},                             // continuation missing
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                     // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // a surrogate encoded
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
-        {"\x80z", u"\uFFFDz"},                         // stray continuation
+        {"\x80z", u"\uFFFDz"},                             // stray continuation
     };
     for (const auto& c : cases)
         EXPECT_EQ(LanguageBucket(c.utf8), ReferenceBucket(c.utf16)) << c.utf8;
@@ -90,8 +94,10 @@ std::vector<std::string> NamesInOrder(const std::vector<std::string>& created)
 
 TEST(LanguageHashTable, OrderIsByBucketThenNewestFirst)
 {
-    const std::string Cestina = "\xC4\x8C" "e\xC5\xA1tina";
-    const std::string Francais = "Fran\xC3\xA7" "ais";
+    const std::string Cestina = "\xC4\x8C"
+                                "e\xC5\xA1tina";
+    const std::string Francais = "Fran\xC3\xA7"
+                                 "ais";
     // Suomi and Dansk share bucket 201; English 112, Čeština 304, Français 381.
     ASSERT_EQ(LanguageBucket("Suomi"), 201u);
     ASSERT_EQ(LanguageBucket("Dansk"), 201u);

@@ -41,13 +41,14 @@ struct Room {
     const char* Name;
     double Points;
     bool Bold;
-    std::int64_t Width;   // the widest a line may be, or the paragraph width
-    std::int64_t Height;  // paragraphs only
+    std::int64_t Width;  // the widest a line may be, or the paragraph width
+    std::int64_t Height; // paragraphs only
 };
 
 // The fonts of the text sprites, at the points start-up loads them, and the room
 // each kind of text has on the image the game draws it on.
-const std::map<TextKind, Room>& Rooms() {
+const std::map<TextKind, Room>& Rooms()
+{
     static const std::map<TextKind, Room> rooms = {
         {TextKind::MenuEntry, {"menu entry", 40, true, MenuEntryImage.Width, 0}},
         {TextKind::Button, {"button", 20, false, ButtonImage.Width, 0}},
@@ -68,7 +69,8 @@ const std::map<TextKind, Room>& Rooms() {
 // borrowed from another font.
 class TextMeasure {
 public:
-    TextMeasure() {
+    TextMeasure()
+    {
         config_ = FcConfigCreate();
         if (!FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(FacePath)))
             return;
@@ -85,7 +87,8 @@ public:
         pango_cairo_update_context(cairo_, context_);
         pango_cairo_context_set_resolution(context_, Dpi);
     }
-    ~TextMeasure() {
+    ~TextMeasure()
+    {
         if (context_ != nullptr)
             g_object_unref(context_);
         if (cairo_ != nullptr)
@@ -105,16 +108,17 @@ public:
     bool Ready() const { return context_ != nullptr; }
 
     struct Result {
-        int Width = 0;   // logical width, rounded to the nearest pixel
+        int Width = 0; // logical width, rounded to the nearest pixel
         int Height = 0;
         int Lines = 0;
         bool Ellipsized = false;
         int UnknownGlyphs = 0;
-        std::string LastLine;  // the text of the last line as wrapped
+        std::string LastLine; // the text of the last line as wrapped
     };
 
     // One line when room.Height is 0, else a word-wrapped paragraph in the box.
-    Result Measure(const std::string& text, const Room& room) const {
+    Result Measure(const std::string& text, const Room& room) const
+    {
         PangoLayout* layout = pango_layout_new(context_);
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, "Lato Black");
@@ -138,8 +142,8 @@ public:
         result.Ellipsized = pango_layout_is_ellipsized(layout);
         result.UnknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
         if (const PangoLayoutLine* last = pango_layout_get_line_readonly(layout, result.Lines - 1))
-            result.LastLine = text.substr(static_cast<std::size_t>(last->start_index),
-                                          static_cast<std::size_t>(last->length));
+            result.LastLine =
+                text.substr(static_cast<std::size_t>(last->start_index), static_cast<std::size_t>(last->length));
         pango_font_description_free(font);
         g_object_unref(layout);
         return result;
@@ -157,7 +161,8 @@ private:
 // freed before the leak checker of the sanitizer build looks.
 class FontEnvironment : public ::testing::Environment {
 public:
-    const TextMeasure& Measurer() {
+    const TextMeasure& Measurer()
+    {
         if (!measure_)
             measure_ = std::make_unique<TextMeasure>();
         return *measure_;
@@ -168,14 +173,17 @@ private:
     std::unique_ptr<TextMeasure> measure_;
 };
 
-FontEnvironment* const Fonts =
-    static_cast<FontEnvironment*>(::testing::AddGlobalTestEnvironment(new FontEnvironment));
+FontEnvironment* const Fonts = static_cast<FontEnvironment*>(::testing::AddGlobalTestEnvironment(new FontEnvironment));
 
-const TextMeasure& Measurer() { return Fonts->Measurer(); }
+const TextMeasure& Measurer()
+{
+    return Fonts->Measurer();
+}
 
 // A wrapped paragraph reads badly when its last line is one lone word, or in
 // a script written without spaces (Chinese, Japanese), a few lone characters.
-bool MoreThanOneWord(std::string line) {
+bool MoreThanOneWord(std::string line)
+{
     while (!line.empty() && line.back() == ' ')
         line.pop_back();
     if (line.find(' ') != std::string::npos)
@@ -185,16 +193,17 @@ bool MoreThanOneWord(std::string line) {
     return wide && characters >= 4 && line.size() >= 3 * static_cast<std::size_t>(characters) - 2;
 }
 
-#define REQUIRE_FACE()                                                                         \
-    do {                                                                                       \
-        if (!std::filesystem::exists(FacePath))                                                \
-            GTEST_SKIP() << FacePath << " is not installed (Debian package fonts-lato)";         \
-        ASSERT_TRUE(Measurer().Ready()) << "cannot load " << FacePath                          \
-                                        << " and the fallbacks (fonts-noto-cjk, fonts-noto-core)"; \
+#define REQUIRE_FACE()                                                                                                 \
+    do {                                                                                                               \
+        if (!std::filesystem::exists(FacePath))                                                                        \
+            GTEST_SKIP() << FacePath << " is not installed (Debian package fonts-lato)";                               \
+        ASSERT_TRUE(Measurer().Ready()) << "cannot load " << FacePath                                                  \
+                                        << " and the fallbacks (fonts-noto-cjk, fonts-noto-core)";                     \
     } while (false)
 
 // The check itself must be able to fail: texts known to be too big are caught.
-TEST(TextMeasure, CatchesTextsTooBigForTheirSprite) {
+TEST(TextMeasure, CatchesTextsTooBigForTheirSprite)
+{
     REQUIRE_FACE();
     const TextMeasure::Result entry = Measurer().Measure("New Game", Rooms().at(TextKind::MenuEntry));
     EXPECT_GT(entry.Width, 150);
@@ -206,9 +215,10 @@ TEST(TextMeasure, CatchesTextsTooBigForTheirSprite) {
     const TextMeasure::Result shortQuestion = Measurer().Measure("Do you really want to quit?", box);
     EXPECT_EQ(shortQuestion.Lines, 1);
     EXPECT_FALSE(shortQuestion.Ellipsized);
-    const TextMeasure::Result longQuestion = Measurer().Measure(
-        "Start a new game now? The current game will be lost for good, and every pair "
-        "found so far goes back into the deck to be shuffled again.", box);
+    const TextMeasure::Result longQuestion =
+        Measurer().Measure("Start a new game now? The current game will be lost for good, and every pair "
+                           "found so far goes back into the deck to be shuffled again.",
+                           box);
     EXPECT_TRUE(longQuestion.Ellipsized || longQuestion.Height > box.Height);
     // A question that wraps with one word left over is caught.
     const TextMeasure::Result widow = Measurer().Measure("Start a new game? The current game will be lost.", box);
@@ -216,11 +226,11 @@ TEST(TextMeasure, CatchesTextsTooBigForTheirSprite) {
     EXPECT_FALSE(MoreThanOneWord(widow.LastLine)) << widow.LastLine;
 
     // Japanese wraps without spaces: two characters alone on the last line are caught.
-    const TextMeasure::Result lonely = Measurer().Measure(
-        "\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x8F\xE5\xA7\x8B\xE3\x82\x81\xE3\x81\xBE\xE3\x81\x99"
-        "\xE3\x81\x8B\xEF\xBC\x9F\xE4\xBB\x8A\xE3\x81\xAE\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0"
-        "\xE3\x81\xAF\xE5\xA4\xB1\xE3\x82\x8F\xE3\x82\x8C\xE3\x81\xBE\xE3\x81\x99\xE3\x80\x82",
-        box);
+    const TextMeasure::Result lonely =
+        Measurer().Measure("\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x8F\xE5\xA7\x8B\xE3\x82\x81\xE3\x81\xBE\xE3\x81\x99"
+                           "\xE3\x81\x8B\xEF\xBC\x9F\xE4\xBB\x8A\xE3\x81\xAE\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0"
+                           "\xE3\x81\xAF\xE5\xA4\xB1\xE3\x82\x8F\xE3\x82\x8C\xE3\x81\xBE\xE3\x81\x99\xE3\x80\x82",
+                           box);
     EXPECT_EQ(lonely.Lines, 2);
     EXPECT_FALSE(MoreThanOneWord(lonely.LastLine)) << lonely.LastLine;
 
@@ -231,7 +241,8 @@ TEST(TextMeasure, CatchesTextsTooBigForTheirSprite) {
 
 class LanguageTextFit : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(LanguageTextFit, EveryTextFitsItsSprite) {
+TEST_P(LanguageTextFit, EveryTextFitsItsSprite)
+{
     REQUIRE_FACE();
     const LanguageFileContents file = ReadLanguageFile(GetParam());
     ASSERT_TRUE(file.Opened);
@@ -287,4 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTextFit, ::testing::ValuesIn(LanguageC
 // which is unsafe while that thread may still run). Its frames carry no frame
 // pointers, so the leak checker's stacks end inside the library: the
 // suppression can name only the library.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

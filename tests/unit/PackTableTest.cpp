@@ -5,8 +5,8 @@
 // The pack table over real files: a ZIP archive made here with libarchive and
 // a block pack made with our writer.
 
-#include "PackWriter.h"
 #include "posix/PackTable.h"
+#include "PackWriter.h"
 
 #include <archive.h>
 #include <archive_entry.h>

@@ -25,8 +25,7 @@ void WriteSettings(PrefsFile& file)
     prefs_write_int(file, "Music", 1);
 }
 
-const std::string NewFile =
-    "\xEF\xBB\xBF\n; Glimmerdeck 1.0 Preferences\n[Settings]\nLanguage = fr_FR\nMusic = 1\n";
+const std::string NewFile = "\xEF\xBB\xBF\n; Glimmerdeck 1.0 Preferences\n[Settings]\nLanguage = fr_FR\nMusic = 1\n";
 
 TEST_F(PrefsAtomicWriteTest, FailedWriteLeavesTheOldFileWhole)
 {
@@ -134,8 +133,7 @@ TEST_F(PrefsAtomicWriteTest, ReadOnlyFolderSavesInPlaceOnlyWhatMayBeWritten)
     });
     ASSERT_TRUE(opened.has_value());
     EXPECT_TRUE(*opened);
-    EXPECT_EQ(Get("Glimmerdeck.prefs"),
-              "\xEF\xBB\xBF\n[Settings]\nLanguage = de_DE\nMusic = 1\nExtra = 1\n");
+    EXPECT_EQ(Get("Glimmerdeck.prefs"), "\xEF\xBB\xBF\n[Settings]\nLanguage = de_DE\nMusic = 1\nExtra = 1\n");
     EXPECT_EQ(Names(), std::set<std::string>{"Glimmerdeck.prefs"});
 }
 

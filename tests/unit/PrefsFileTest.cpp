@@ -4,9 +4,9 @@
 
 // Reading and writing files in the preference file syntax.
 
+#include "config/PrefsFile.h"
 #include "PrefsTestDir.h"
 #include "support/DefaultPrefsFile.h"
-#include "config/PrefsFile.h"
 
 #include <sys/stat.h>
 #include <utility>
@@ -70,25 +70,20 @@ TEST_F(PrefsFileTest, ReadsTheFirstMatchingEntryOfTheSelectedGroup)
     const ReadCase cases[] = {
         {"BOM on its own line", "\xEF\xBB\xBF\n[Settings]\nMusic = 0\n", "Settings", "Music", "0"},
         {"lower-case group and key", "[settings]\nmusic = 0\n", "Settings", "Music", "0"},
-        {"blanks around = and after the value", "[Settings]\nScreenMode   =   800x600 \t  \n",
-         "Settings", "ScreenMode", "800x600"},
-        {"ISO-8859-1 byte", "[Settings]\nLanguage = caf\xE9\n", "Settings", "Language",
-         "caf\xC3\xA9"},
+        {"blanks around = and after the value", "[Settings]\nScreenMode   =   800x600 \t  \n", "Settings", "ScreenMode",
+         "800x600"},
+        {"ISO-8859-1 byte", "[Settings]\nLanguage = caf\xE9\n", "Settings", "Language", "caf\xC3\xA9"},
         {"first of two entries", "[Settings]\nMusic = 0\nMusic = 1\n", "Settings", "Music", "0"},
-        {"entry above the first header", "Language = de\n[Settings]\nMusic = 1\n", "Settings",
-         "Language", Missing},
+        {"entry above the first header", "Language = de\n[Settings]\nMusic = 1\n", "Settings", "Language", Missing},
         {"CR line ends", "[Settings]\rMusic = 1\r\rLanguage = fr\r", "Settings", "Language", "fr"},
         {"header without ]", "[Settings\nMusic = 0\n", "Settings", "Music", "0"},
         {"value containing =", "[Settings]\nScreenMode = a=b\n", "Settings", "ScreenMode", "a=b"},
-        {"same key in another group", "[Other]\nMusic = 0\n[Settings]\n", "Settings", "Music",
-         Missing},
+        {"same key in another group", "[Other]\nMusic = 0\n[Settings]\n", "Settings", "Music", Missing},
         {"group not in the file", "[Other]\nMusic = 0\n", "Settings", "Music", Missing},
-        {"group in two sections", "[Settings]\nA = 1\n[Other]\nMusic = 5\n[SETTINGS]\nMusic = 0\n",
-         "Settings", "Music", "0"},
-        {"line without = is not an entry", "[Settings]\nMusic\nMusic = 0\n", "Settings", "Music",
+        {"group in two sections", "[Settings]\nA = 1\n[Other]\nMusic = 5\n[SETTINGS]\nMusic = 0\n", "Settings", "Music",
          "0"},
-        {"comment is not an entry", "[Settings]\n;Music = 5\nMusic = 0\n", "Settings", "Music",
-         "0"},
+        {"line without = is not an entry", "[Settings]\nMusic\nMusic = 0\n", "Settings", "Music", "0"},
+        {"comment is not an entry", "[Settings]\n;Music = 5\nMusic = 0\n", "Settings", "Music", "0"},
         {"empty value is a value", "[Settings]\nLanguage =\n", "Settings", "Language", ""},
     };
     for (const ReadCase& c : cases) {
@@ -119,7 +114,7 @@ TEST_F(PrefsFileTest, Latin1FileIsWrittenBackAsUtf8WithCommentsInPlace)
     PrefsFile file(platform_);
     ASSERT_TRUE(prefs_open(file, PathOf("p")));
     prefs_select_group(file, "settings");
-    prefs_write_int(file, "MUSIC", 0);     // replaced in place, its spelling kept
+    prefs_write_int(file, "MUSIC", 0);    // replaced in place, its spelling kept
     prefs_write_string(file, "New", "v"); // added at the end of the group
     prefs_close(file);
     EXPECT_EQ(Get("p"), "\xEF\xBB\xBF\n"
@@ -210,8 +205,7 @@ TEST_F(PrefsFileTest, EachEntryVisitsEntriesUnderHeadersInFileOrder)
     ASSERT_TRUE(prefs_open(file, PathOf("p")));
     std::vector<std::pair<std::string, std::string>> seen;
     prefs_each_entry(file, [&](const std::string& k, const std::string& v) { seen.emplace_back(k, v); });
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"a", "1"}, {"b", "2"}, {"c", "3"}, {"a", "4"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"a", "4"}};
     EXPECT_EQ(seen, expected);
 }
 

@@ -51,8 +51,7 @@ TEST(PrefsSyntax, ParsesLinesIntoNodes)
         {"two bytes of a BOM are ISO-8859-1", "\xEF\xBB", {Other("\xC3\xAF\xC2\xBB")}},
         {"ISO-8859-1 byte becomes UTF-8", "k = caf\xE9\n", {Entry("k", "caf\xC3\xA9")}},
         {"UTF-8 after a BOM is kept", "\xEF\xBB\xBFk = caf\xC3\xA9", {Entry("k", "caf\xC3\xA9")}},
-        {"blanks around = removed", "ScreenMode   =  \t 800x600 \t  \n",
-         {Entry("ScreenMode", "800x600")}},
+        {"blanks around = removed", "ScreenMode   =  \t 800x600 \t  \n", {Entry("ScreenMode", "800x600")}},
         {"further = belong to the value", "k = a=b = c", {Entry("k", "a=b = c")}},
         {"empty key and empty value", "=\n", {Entry("", "")}},
         {"leading blanks ignored", " \t [G]\n\t ;c\n  k=v", {Group("G"), Comment("c"), Entry("k", "v")}},
@@ -63,11 +62,9 @@ TEST(PrefsSyntax, ParsesLinesIntoNodes)
         {"header without ]", "[Settings\nk=v", {Group("Settings"), Entry("k", "v")}},
         {"empty header", "[]", {Group("")}},
         {"CR line ends", "[G]\rk = v\r\rj = w\r", {Group("G"), Entry("k", "v"), Entry("j", "w")}},
-        {"mixed and repeated line ends", "\n\r\n\r[G]\r\n\n k=v\n\n",
-         {Group("G"), Entry("k", "v")}},
+        {"mixed and repeated line ends", "\n\r\n\r[G]\r\n\n k=v\n\n", {Group("G"), Entry("k", "v")}},
         {"blank-only lines skipped", "[G]\n \t \nk=v", {Group("G"), Entry("k", "v")}},
-        {"line without = kept as other", "[G]\n  junk line \nk=v",
-         {Group("G"), Other("junk line "), Entry("k", "v")}},
+        {"line without = kept as other", "[G]\n  junk line \nk=v", {Group("G"), Other("junk line "), Entry("k", "v")}},
         {"NUL bytes are just bytes", "k = a\0b"s, {Entry("k", "a\0b"s)}},
     };
     for (const ParseCase& c : cases)
@@ -77,8 +74,7 @@ TEST(PrefsSyntax, ParsesLinesIntoNodes)
 TEST(PrefsSyntax, SerialisesEachNodeOnItsOwnLine)
 {
     const PrefsDocument document = {Comment("Glimmerdeck 1.0 Preferences"), Group("Settings"),
-                                    Entry("Language", "en_GB"), Other("odd line"),
-                                    Entry("Music", "1")};
+                                    Entry("Language", "en_GB"), Other("odd line"), Entry("Music", "1")};
     EXPECT_EQ(prefs_serialise(document), "\xEF\xBB\xBF\n"
                                          "; Glimmerdeck 1.0 Preferences\n"
                                          "[Settings]\n"

@@ -19,4 +19,4 @@ void PaintCardFace(cairo_t* cr, const Typefaces& faces, int index);
 // Paints the card back into the kCard square at the origin of cr.
 void PaintCardBack(cairo_t* cr);
 
-}  // namespace artgen
+} // namespace artgen

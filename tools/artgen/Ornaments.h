@@ -12,7 +12,7 @@
 namespace artgen {
 
 struct Rgb {
-  double r, g, b;
+    double r, g, b;
 };
 
 // A colour from 0xRRGGBB.
@@ -40,4 +40,4 @@ void PaintHolly(cairo_t* cr, double cx, double cy, double size, double angle);
 // A vertical gradient from top to bottom colour over [y0, y1].
 cairo_pattern_t* VerticalGradient(double y0, double y1, Rgb top, Rgb bottom);
 
-}  // namespace artgen
+} // namespace artgen

@@ -22,4 +22,4 @@ void DrawPointerAndSnowflake(const std::string& dir);
 // The desktop icon: icon-N.png for each hicolor size N and icon.svg.
 void DrawIcons(const std::string& dir, const Typefaces& faces);
 
-}  // namespace artgen
+} // namespace artgen

@@ -20,32 +20,30 @@ enum class Face { LatoBlack, Emoji };
 
 class Typefaces {
 public:
-  // Throws with a clear message when a font file is missing or unusable.
-  Typefaces();
-  ~Typefaces();
-  Typefaces(const Typefaces&) = delete;
-  Typefaces& operator=(const Typefaces&) = delete;
+    // Throws with a clear message when a font file is missing or unusable.
+    Typefaces();
+    ~Typefaces();
+    Typefaces(const Typefaces&) = delete;
+    Typefaces& operator=(const Typefaces&) = delete;
 
-  // A one-line layout of the text in the face at a size in pixels, for this context.
-  PangoLayout* Layout(cairo_t* cr, Face face, double pixels, const std::string& text) const;
+    // A one-line layout of the text in the face at a size in pixels, for this context.
+    PangoLayout* Layout(cairo_t* cr, Face face, double pixels, const std::string& text) const;
 
 private:
-  PangoFontMap* fontMap_;
+    PangoFontMap* fontMap_;
 };
 
 // Ink extents of a layout, in pixels.
 struct Ink {
-  double x, y, width, height;
+    double x, y, width, height;
 };
 Ink InkOf(PangoLayout* layout);
 
 // Adds the outline of the text to the current path, its ink centred on (cx, cy).
-void TextPathCentred(cairo_t* cr, const Typefaces& faces, double pixels, const std::string& text,
-                     double cx, double cy);
+void TextPathCentred(cairo_t* cr, const Typefaces& faces, double pixels, const std::string& text, double cx, double cy);
 
 // Paints an emoji (or any text in the emoji face) so that its ink fits a square of the
 // given size centred on (cx, cy).
-void PaintEmoji(cairo_t* cr, const Typefaces& faces, const std::string& emoji, double cx, double cy,
-                double size);
+void PaintEmoji(cairo_t* cr, const Typefaces& faces, const std::string& emoji, double cx, double cy, double size);
 
-}  // namespace artgen
+} // namespace artgen

@@ -30,7 +30,8 @@ struct Member {
     std::string bytes;
 };
 
-bool ReadMember(const std::string& path, Member& member, std::string& error) {
+bool ReadMember(const std::string& path, Member& member, std::string& error)
+{
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = path + ": not a regular file";
@@ -50,16 +51,15 @@ bool ReadMember(const std::string& path, Member& member, std::string& error) {
     return true;
 }
 
-bool ReadMembers(const std::vector<std::string>& files, std::vector<Member>& members,
-                 std::string& error) {
+bool ReadMembers(const std::vector<std::string>& files, std::vector<Member>& members, std::string& error)
+{
     for (const std::string& path : files) {
         Member member;
         if (!ReadMember(path, member, error))
             return false;
         members.push_back(std::move(member));
     }
-    std::sort(members.begin(), members.end(),
-              [](const Member& a, const Member& b) { return a.name < b.name; });
+    std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) { return a.name < b.name; });
     auto twin = std::adjacent_find(members.begin(), members.end(),
                                    [](const Member& a, const Member& b) { return a.name == b.name; });
     if (twin != members.end()) {
@@ -69,7 +69,8 @@ bool ReadMembers(const std::vector<std::string>& files, std::vector<Member>& mem
     return true;
 }
 
-bool WriteMember(archive* zip, const Member& member, std::string& error) {
+bool WriteMember(archive* zip, const Member& member, std::string& error)
+{
     archive_entry* entry = archive_entry_new();
     archive_entry_set_pathname(entry, member.name.c_str());
     archive_entry_set_filetype(entry, AE_IFREG);
@@ -88,7 +89,8 @@ bool WriteMember(archive* zip, const Member& member, std::string& error) {
     return ok;
 }
 
-bool WriteZip(int fd, const std::vector<Member>& members, std::string& error) {
+bool WriteZip(int fd, const std::vector<Member>& members, std::string& error)
+{
     archive* zip = archive_write_new();
     bool ok = archive_write_set_format_zip(zip) == ARCHIVE_OK &&
               archive_write_zip_set_compression_deflate(zip) == ARCHIVE_OK &&
@@ -111,8 +113,8 @@ bool WriteZip(int fd, const std::vector<Member>& members, std::string& error) {
 
 } // namespace
 
-bool WriteLanguagePack(const std::string& outPath, const std::vector<std::string>& files,
-                       std::string& error) {
+bool WriteLanguagePack(const std::string& outPath, const std::vector<std::string>& files, std::string& error)
+{
     std::vector<Member> members;
     if (!ReadMembers(files, members, error))
         return false;

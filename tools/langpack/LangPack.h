@@ -15,7 +15,6 @@ namespace langpack {
 // archive is written beside outPath and renamed into place only when whole.
 // Returns false with a message in error when anything fails; outPath is then
 // left as it was.
-bool WriteLanguagePack(const std::string& outPath, const std::vector<std::string>& files,
-                       std::string& error);
+bool WriteLanguagePack(const std::string& outPath, const std::vector<std::string>& files, std::string& error);
 
 } // namespace langpack

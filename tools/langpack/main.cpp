@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) {
         std::fprintf(stderr, "usage: langpack OUT.zelk FILE...\n");
         return 2;

@@ -13,8 +13,8 @@ namespace musicgen {
 
 // The stream's TITLE and COMMENT tags; an empty one is left out.
 struct OggTags {
-  std::string title;
-  std::string comment;
+    std::string title;
+    std::string comment;
 };
 
 // The music's tags: the carol and where its tune comes from.
@@ -22,11 +22,10 @@ OggTags carolTags();
 
 // Writes path via a temporary file beside it, so a failed run leaves no
 // half-written file. Returns false with a reason in error.
-bool writeOggVorbis(const std::string& path, const Stereo& audio, int sampleRate, float quality,
-                    const OggTags& tags, std::string& error);
-
-// The same, tagged as the music.
-bool writeOggVorbis(const std::string& path, const Stereo& audio, int sampleRate, float quality,
+bool writeOggVorbis(const std::string& path, const Stereo& audio, int sampleRate, float quality, const OggTags& tags,
                     std::string& error);
 
-}  // namespace musicgen
+// The same, tagged as the music.
+bool writeOggVorbis(const std::string& path, const Stereo& audio, int sampleRate, float quality, std::string& error);
+
+} // namespace musicgen

@@ -10,14 +10,14 @@
 namespace musicgen {
 
 struct MelodyStep {
-  int pitch;  // MIDI note number, 0 for a rest
-  int beats;
+    int pitch; // MIDI note number, 0 for a rest
+    int beats;
 };
 
 struct ChordStep {
-  int root;  // MIDI note number of the bass root
-  bool minor;
-  int beats;
+    int root; // MIDI note number of the bass root
+    bool minor;
+    int beats;
 };
 
 // Both sequences span the same number of bars.
@@ -28,4 +28,4 @@ std::span<const ChordStep> verseChords();
 // Two bars that lead into the first verse, and back from the last.
 std::span<const ChordStep> introChords();
 
-}  // namespace musicgen
+} // namespace musicgen

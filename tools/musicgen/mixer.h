@@ -41,4 +41,4 @@ void setLoopLevel(Stereo& audio);
 double rmsDb(const Stereo& audio);
 double peakDb(const Stereo& audio);
 
-}  // namespace musicgen
+} // namespace musicgen

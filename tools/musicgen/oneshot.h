@@ -30,4 +30,4 @@ void rampEdges(Stereo& audio, std::size_t fadeInFrames, std::size_t fadeOutFrame
 inline constexpr double kEffectPeakLimitDb = -7.5;
 void setEffectLevel(Stereo& audio, double rmsDb);
 
-}  // namespace musicgen
+} // namespace musicgen

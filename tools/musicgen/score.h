@@ -21,20 +21,20 @@ enum class Part { Celesta, Flute, Pad, Bass, Bells };
 constexpr int kPartCount = 5;
 
 struct Note {
-  Part part;
-  std::int64_t start;   // ticks from the start of the loop
-  std::int64_t length;  // ticks the note is held
-  int pitch;            // MIDI note number; the bells ignore it
-  float velocity;       // 0..1
-  float pan;            // -1 left .. +1 right
+    Part part;
+    std::int64_t start;  // ticks from the start of the loop
+    std::int64_t length; // ticks the note is held
+    int pitch;           // MIDI note number; the bells ignore it
+    float velocity;      // 0..1
+    float pan;           // -1 left .. +1 right
 };
 
 struct Score {
-  std::int64_t lengthTicks = 0;
-  std::vector<Note> notes;
+    std::int64_t lengthTicks = 0;
+    std::vector<Note> notes;
 };
 
 // The full loop: a short introduction and three verses.
 Score arrange();
 
-}  // namespace musicgen
+} // namespace musicgen

@@ -14,13 +14,13 @@
 namespace musicgen {
 
 struct SoundEffect {
-  const char* file;       // its entry's name in the data pack
-  const char* title;      // its Vorbis TITLE tag
-  double maxSeconds;      // the longest it may last, ramps included
-  double fadeInSeconds;   // short: the sound starts at once
-  double fadeOutSeconds;  // long enough to let a ringing note go softly
-  double rmsDb;           // the level aimed at; the peak limit may hold it lower
-  Stereo (*compose)();    // the sound from its onset, before it is finished
+    const char* file;      // its entry's name in the data pack
+    const char* title;     // its Vorbis TITLE tag
+    double maxSeconds;     // the longest it may last, ramps included
+    double fadeInSeconds;  // short: the sound starts at once
+    double fadeOutSeconds; // long enough to let a ringing note go softly
+    double rmsDb;          // the level aimed at; the peak limit may hold it lower
+    Stereo (*compose)();   // the sound from its onset, before it is finished
 };
 
 // Card turned, pair found, pair turned back, board cleared.
@@ -32,4 +32,4 @@ const SoundEffect* findSoundEffect(std::string_view file);
 // Composed, trimmed to what is heard, cut to its length, ramped and levelled.
 Stereo makeSoundEffect(const SoundEffect& effect);
 
-}  // namespace musicgen
+} // namespace musicgen

@@ -18,4 +18,4 @@ std::vector<float> renderNote(const Note& note);
 // Sleigh bells shaken for heldSamples; seed picks this shake's jingles.
 std::vector<float> sleighBells(float velocity, std::int64_t heldSamples, std::uint64_t seed);
 
-}  // namespace musicgen
+} // namespace musicgen

@@ -13,7 +13,7 @@ namespace glimmer {
 
 namespace {
 
-constexpr std::size_t MinMatch = 4;  // the shortest length a gamma code can say
+constexpr std::size_t MinMatch = 4;    // the shortest length a gamma code can say
 constexpr std::size_t NiceMatch = 512; // a match this long is taken without weighing others
 constexpr int ChainDepth = 48;
 constexpr int HashBits = 18;
@@ -51,8 +51,8 @@ std::size_t CommonLength(const std::uint8_t* a, const std::uint8_t* b, std::size
         std::memcpy(&x, a + length, 8);
         std::memcpy(&y, b + length, 8);
         if (x != y) {
-            const int bits = std::endian::native == std::endian::little ? std::countr_zero(x ^ y)
-                                                                         : std::countl_zero(x ^ y);
+            const int bits =
+                std::endian::native == std::endian::little ? std::countr_zero(x ^ y) : std::countl_zero(x ^ y);
             return length + static_cast<std::size_t>(bits / 8);
         }
     }

@@ -53,8 +53,7 @@ std::vector<std::uint8_t> PackEntryData(const std::vector<std::uint8_t>& data)
     return data;
 }
 
-bool BuildPack(const std::vector<PackInput>& entries, int version, std::vector<std::uint8_t>& pack,
-               std::string& error)
+bool BuildPack(const std::vector<PackInput>& entries, int version, std::vector<std::uint8_t>& pack, std::string& error)
 {
     pack = {static_cast<std::uint8_t>('0' + version), 'z', 'l', 'p'};
     for (const PackInput& entry : entries) {

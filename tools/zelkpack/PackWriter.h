@@ -27,7 +27,6 @@ std::vector<std::uint8_t> PackEntryData(const std::vector<std::uint8_t>& data);
 // The whole pack, version 1 or 2, entries in the given order. Returns false
 // with a message when an entry cannot be written (name too long, or a block
 // that does not decode back to its data).
-bool BuildPack(const std::vector<PackInput>& entries, int version, std::vector<std::uint8_t>& pack,
-               std::string& error);
+bool BuildPack(const std::vector<PackInput>& entries, int version, std::vector<std::uint8_t>& pack, std::string& error);
 
 } // namespace glimmer

@@ -97,9 +97,8 @@ int Create(const std::vector<std::string>& args)
         std::error_code failed;
         if (names.count(name) != 0) {
             // The same file named twice (say, alone and again through --dir) goes in once.
-            const auto same = std::find_if(sources.begin(), sources.end(), [&](const fs::path& other) {
-                return fs::equivalent(other, file, failed);
-            });
+            const auto same = std::find_if(sources.begin(), sources.end(),
+                                           [&](const fs::path& other) { return fs::equivalent(other, file, failed); });
             if (same != sources.end())
                 continue;
             std::cerr << "zelkpack: two different files are named \"" << name << "\"\n";
