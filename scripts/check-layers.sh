@@ -6,21 +6,22 @@
 
 # Lists every #include in src/ that points up the layer order and fails if
 # there is one. Top to bottom; a folder may include itself and anything below:
-#   main -> sdl -> posix -> shell -> menus -> game, audio, screenshot
+#   main -> sdl -> posix -> shell -> menus -> game, screenshot -> audio
 #        -> presentation -> ending -> i18n -> config -> state -> platform -> packs, redraw
-# game, audio and screenshot sit side by side and do not include one another;
-# so do packs and redraw.
+# game and screenshot sit side by side and do not include one another; so do
+# packs and redraw.
 
 src=$(cd "$(dirname "$0")/../src" && pwd) || exit 2
 
 layer() {
     case $1 in
-    main.cpp) echo 13 ;;
-    sdl/*) echo 12 ;;
-    posix/*) echo 11 ;;
-    shell/*) echo 10 ;;
-    menus/*) echo 9 ;;
-    game/* | audio/* | screenshot/*) echo 8 ;;
+    main.cpp) echo 14 ;;
+    sdl/*) echo 13 ;;
+    posix/*) echo 12 ;;
+    shell/*) echo 11 ;;
+    menus/*) echo 10 ;;
+    game/* | screenshot/*) echo 9 ;;
+    audio/*) echo 8 ;;
     presentation/*) echo 7 ;;
     ending/*) echo 6 ;;
     i18n/*) echo 5 ;;

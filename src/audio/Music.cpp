@@ -4,6 +4,7 @@
 
 #include "audio/Music.h"
 
+#include "audio/SoundEffects.h"
 #include "platform/Platform.h"
 #include "state/GameState.h"
 
@@ -27,6 +28,8 @@ void StopMusic(GameState& g)
 
 void PauseMusic(GameState& g)
 {
+    // Paused for lost focus, the game falls silent: the board's effects too.
+    HoldSoundEffects(g);
     if (g.P.sound_status(Track) == SoundPlaying) {
         g.P.sound_pause(Track);
     }
@@ -34,6 +37,7 @@ void PauseMusic(GameState& g)
 
 void ResumeMusic(GameState& g)
 {
+    ReleaseSoundEffects(g);
     if (g.P.sound_status(Track) == SoundPaused) {
         g.P.sound_resume(Track);
     }

@@ -27,6 +27,8 @@ bool ReadPreferences(GameState& g, const std::string& dir)
     g.Music = prefs_read_int(file, "Music", 1);
     g.GameScreen = prefs_read_int(file, "GameScreen", g.GameScreen);
     g.ScreenMode = prefs_read_string(file, "ScreenMode", "1280x720");
+    // A file from before the sound effects has no such line: they are on.
+    g.Sounds = prefs_read_int(file, "Sounds", 1) != 0 ? 1 : 0;
     prefs_close(file);
     return true;
 }
@@ -43,6 +45,7 @@ bool WritePreferences(GameState& g, const std::string& dir)
     prefs_write_int(file, "Music", g.Music);
     prefs_write_int(file, "GameScreen", g.GameScreen);
     prefs_write_string(file, "ScreenMode", g.ScreenMode);
+    prefs_write_int(file, "Sounds", g.Sounds);
     prefs_close(file);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "game/Turns.h"
 
+#include "audio/SoundEffects.h"
 #include "state/GameState.h"
 
 namespace glimmer {
@@ -30,6 +31,7 @@ void BoardClick(GameState& g, std::int64_t x, std::int64_t y)
                 continue;
             }
             cell.State = CellFaceUp;
+            PlaySoundEffect(g, SoundEffect::CardTurned);
             if (g.TurnedCount == 0) {
                 g.FirstCell = {column, row};
             } else if (g.TurnedCount == 1) {
@@ -49,6 +51,7 @@ void ResolveTurn(GameState& g)
     BoardCell& second = Cell(g, g.SecondCell);
     if (first.Card == second.Card) {
         if (g.FadeLevel == 255) {
+            PlaySoundEffect(g, SoundEffect::PairFound);
             first.State = CellFading;
             second.State = CellFading;
         } else if (g.FadeLevel <= 0) {
@@ -58,6 +61,7 @@ void ResolveTurn(GameState& g)
             g.CardsLeft -= 2;
             if (g.CardsLeft == 0) {
                 g.Scene = SceneWellDone;
+                PlaySoundEffect(g, SoundEffect::BoardCleared);
                 g.WellDoneLevel = 0;
                 g.GameStarted = 0;
             }
@@ -66,6 +70,7 @@ void ResolveTurn(GameState& g)
         return;
     }
     if (g.FrameCounter > 80) {
+        PlaySoundEffect(g, SoundEffect::PairBack);
         first.State = CellFaceDown;
         second.State = CellFaceDown;
         g.FrameCounter = 0;

@@ -46,6 +46,7 @@ void Apply(GameState& g)
         StartMusic(g);
         g.Music = 1;
     }
+    g.Sounds = g.PendingSounds;
     g.ScreenReopened = 0;
     const bool kindChanged = g.PendingGameScreen != g.GameScreen;
     const bool sizeChanged = g.PendingGameScreen == DisplayWindowed && g.GameScreen == DisplayWindowed &&
@@ -62,6 +63,7 @@ void Cancel(GameState& g)
 {
     g.PendingLanguage = g.Language;
     g.PendingMusic = g.Music;
+    g.PendingSounds = g.Sounds;
     g.PendingScreenMode = g.ScreenMode;
     g.PendingGameScreen = g.GameScreen;
     ClipStrip(g, SpriteLanguageStrip, IndexOfLanguage(g, g.PendingLanguage));
@@ -106,6 +108,7 @@ void OpenSettings(GameState& g)
     g.PendingScreenModeIndex = IndexOfWindowSize(g, g.ScreenMode);
     g.PendingLanguage = g.Language;
     g.PendingMusic = g.Music;
+    g.PendingSounds = g.Sounds;
     g.PendingGameScreen = g.GameScreen;
     g.PendingScreenMode = g.ScreenMode;
     ClipStrip(g, SpriteLanguageStrip, IndexOfLanguage(g, g.PendingLanguage));

@@ -110,6 +110,12 @@ void DrawMusic(GameState& g)
     g.P.sprite_draw(g.PendingMusic != 0 ? SpriteBoxTicked : SpriteBox, box.X, box.Y);
 }
 
+void DrawSoundEffects(GameState& g)
+{
+    const Area box = BoxPicture(g, RowSoundEffects);
+    g.P.sprite_draw(g.PendingSounds != 0 ? SpriteBoxTicked : SpriteBox, box.X, box.Y);
+}
+
 void DrawDisplayKind(GameState& g)
 {
     DrawStrip(g, SpriteDisplayStrip, RowDisplayKind);
@@ -147,6 +153,13 @@ AfterClick TickMusicBox(GameState& g)
     return AfterClick::GoOn;
 }
 
+AfterClick TickSoundBox(GameState& g)
+{
+    FullScreenPause(g);
+    g.PendingSounds = g.PendingSounds == 1 ? 0 : 1;
+    return AfterClick::GoOn;
+}
+
 AfterClick PreviousKind(GameState& g)
 {
     StepDisplayKind(g, -1);
@@ -180,10 +193,11 @@ struct RowActions {
 };
 
 constexpr RowActions Rows[] = {
-    {DrawLanguage, PreviousLanguage, NextLanguage},
-    {DrawMusic, TickMusicBox, nullptr},
-    {DrawDisplayKind, PreviousKind, NextKind},
-    {DrawWindowSize, PreviousSize, NextSize},
+    {DrawLanguage, PreviousLanguage, NextLanguage}, // language
+    {DrawMusic, TickMusicBox, nullptr},             // music
+    {DrawSoundEffects, TickSoundBox, nullptr},      // sound effects
+    {DrawDisplayKind, PreviousKind, NextKind},      // display kind
+    {DrawWindowSize, PreviousSize, NextSize},       // window size
 };
 static_assert(std::size(Rows) == SettingsRowCount, "one behaviour for each row");
 

@@ -8,6 +8,7 @@
 #include "ending/Ending.h"
 #include "platform/Platform.h"
 #include "presentation/Fitting.h"
+#include "presentation/Sounds.h"
 #include "presentation/Sprites.h"
 #include "state/GameState.h"
 
@@ -24,6 +25,8 @@ constexpr std::int64_t MusicCapacity = 15 * 1024 * 1024;
 constexpr std::int64_t FullScreenCapacity = 4 * 1024 * 1024;
 constexpr std::int64_t PictureCapacity = 200 * 1024;
 constexpr const char* MusicName = "music.ogg";
+// The longest sound effect, a few seconds of Vorbis, is far below this.
+constexpr std::int64_t SoundEffectCapacity = 200 * 1024;
 
 enum class Treatment { KeepAlpha, KeyColour, Image, FitToScreen };
 
@@ -162,6 +165,9 @@ void DecodeAssetsAhead(GameState& g)
     for (const Asset& asset : PictureAssets()) {
         names.push_back(asset.Name);
     }
+    for (const SoundEffectEntry& entry : SoundEffectEntries) {
+        names.push_back(entry.Name);
+    }
     g.P.decode_ahead(DataPackPath(g), names);
 }
 
@@ -194,6 +200,25 @@ void LoadPictures(GameState& g)
     }
     g.P.pack_close(pack);
     g.SplashPicturesHeld = true;
+}
+
+void LoadSoundEffects(GameState& g)
+{
+    Platform& p = g.P;
+    const std::int64_t pack = p.pack_open(DataPackPath(g), PackKind::BlockPack);
+    for (const SoundEffectEntry& entry : SoundEffectEntries) {
+        auto buffer = pack != 0 ? Allocate(SoundEffectCapacity) : nullptr;
+        const std::int64_t size =
+            buffer ? p.pack_unpack_to_memory(pack, buffer.get(), SoundEffectCapacity, entry.Name) : -1;
+        bool loaded = size > 0;
+        for (int number = entry.First; loaded && number <= entry.Last; ++number) {
+            loaded = p.sound_from_memory(number, buffer.get(), static_cast<std::size_t>(size));
+        }
+        LogOutcome(g, AssetLabel(entry.Name), loaded);
+    }
+    if (pack != 0) {
+        p.pack_close(pack);
+    }
 }
 
 void ReleaseSplashPictures(GameState& g)

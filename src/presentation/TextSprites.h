@@ -51,6 +51,7 @@ std::int64_t SettingsCancelX(GameState& g, std::int64_t width);
 enum SettingsRow : std::int64_t {
     RowLanguage,
     RowMusic,
+    RowSoundEffects,
     RowDisplayKind,
     RowWindowSize,
     SettingsRowCount,
@@ -70,6 +71,7 @@ struct SettingsRowLook {
 constexpr SettingsRowLook SettingsRows[] = {
     {"tMenuLANGUAGE", "", RowControl::Arrows, EntryPreviousLanguage, EntryNextLanguage},
     {"tMenuMUSIC", "", RowControl::Box, EntryMusicBox, EntryCount},
+    {"tMenuSOUNDS", "Sound effects", RowControl::Box, EntrySoundBox, EntryCount},
     {"tMenuDISPLAY", "Display", RowControl::Arrows, EntryPreviousKind, EntryNextKind},
     {"tMenuWINDOWSIZE", "Window size", RowControl::Arrows, EntryPreviousSize, EntryNextSize},
 };

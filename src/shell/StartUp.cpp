@@ -75,6 +75,7 @@ void StartUp(GameState& g)
         FatalError(g, TextOf(g, "tErrorSCREEN"));
     }
     LoadPictures(g);
+    LoadSoundEffects(g);
     RenderTextSprites(g);
 }
 

@@ -30,6 +30,8 @@ enum ButtonEntry : int {
     EntryNextSize = 14,
     EntrySettingsOk = 15,
     EntrySettingsCancel = 16,
+    // The sound effects' box, added below the music's after the others.
+    EntrySoundBox = 17,
     EntryCount
 };
 

@@ -50,6 +50,8 @@ struct GameState {
     // Settings, saved in the preferences file.
     std::string Language;
     std::int64_t Music = 1;
+    // The board's sound effects: 1 on, 0 off.
+    std::int64_t Sounds = 1;
     std::string ScreenMode = "1280x720";
     std::int64_t GameScreen = 0;
     // Language came from LANG, not from a preferences file.
@@ -59,6 +61,7 @@ struct GameState {
     std::string PendingLanguage;
     std::int64_t LanguageIndex = 0;
     std::int64_t PendingMusic = 1;
+    std::int64_t PendingSounds = 1;
     std::int64_t PendingGameScreen = 0;
     std::string PendingScreenMode = "1280x720";
     std::int64_t PendingScreenModeIndex = 0;
@@ -74,6 +77,10 @@ struct GameState {
     std::string LogDate;
 
     // Loop state.
+    // True while the game is paused for lost focus: no effect starts.
+    bool SoundsHeld = false;
+    // Which of the two card-turn voices sounds next, so two quick turns overlap.
+    int NextTurnVoice = 0;
     std::int64_t Scene = SceneStudioLogo;
     std::int64_t QuitRequested = 0;
     std::int64_t FrameCounter = 0;

@@ -125,10 +125,11 @@ click_settings() {
     language-left) x=$((MX + 279)) y=$((MY + 240)) ;;
     language-right) x=$((MX + 579)) y=$((MY + 240)) ;;
     music) x=$((MX + 279)) y=$((MY + 280)) ;;
-    display-left) x=$((MX + 279)) y=$((MY + 320)) ;;
-    display-right) x=$((MX + 579)) y=$((MY + 320)) ;;
-    size-left) x=$((MX + 279)) y=$((MY + 360)) ;;
-    size-right) x=$((MX + 579)) y=$((MY + 360)) ;;
+    sounds) x=$((MX + 279)) y=$((MY + 320)) ;;
+    display-left) x=$((MX + 279)) y=$((MY + 360)) ;;
+    display-right) x=$((MX + 579)) y=$((MY + 360)) ;;
+    size-left) x=$((MX + 279)) y=$((MY + 400)) ;;
+    size-right) x=$((MX + 579)) y=$((MY + 400)) ;;
   esac
   xd_click "$window" "$x" "$y"
 }
@@ -136,4 +137,4 @@ click_settings() {
 # Region of the whole panel, and of the language name in the settings.
 panel_region() { echo "678x640+$MX+$MY"; }
 language_region() { echo "280x30+$((MX + 294))+$((MY + 230))"; }
-size_region() { echo "280x30+$((MX + 294))+$((MY + 350))"; }
+size_region() { echo "280x30+$((MX + 294))+$((MY + 390))"; }

@@ -23,6 +23,10 @@ case ${1:-} in
     ;;
 esac
 shift
+# The pack writer and the pictures the data pack is made from, in the build
+# tree beside the game folder unless CTest names them; the helpers read them.
+ZELKPACK=${ZELKPACK:-$GAME_DIR/../tools/zelkpack/zelkpack}
+ASSET_DIR=${ASSET_DIR:-$GAME_DIR/../data/assets}
 # shellcheck source=e2e-lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/e2e-lib.sh"
 for e2e_helper in "$@"; do
@@ -36,7 +40,3 @@ TAB=$'\t'
 # No sound card here: SDL's disk driver writes the mix to nowhere. A test
 # that listens to the music names its own file.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-# The pack writer and the pictures the data pack is made from, in the build
-# tree beside the game folder unless CTest names them.
-ZELKPACK=${ZELKPACK:-$GAME_DIR/../tools/zelkpack/zelkpack}
-ASSET_DIR=${ASSET_DIR:-$GAME_DIR/../data/assets}

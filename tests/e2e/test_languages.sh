@@ -35,7 +35,7 @@ chmod +x "$launcher/glimmerdeck"
 
 panel_origin 1024 768
 title="500x80+$(((1024 - 500) / 2))+$((MY + 140))"
-labels="190x170+$((MX + 74))+$((MY + 220))"
+labels="190x210+$((MX + 74))+$((MY + 220))"
 left_arrow="20x20+$((MX + 269))+$((MY + 230))"
 right_arrow="20x20+$((MX + 569))+$((MY + 230))"
 # fingerprints FILE REGION...: the pixels of each region, as short sums, one a line.

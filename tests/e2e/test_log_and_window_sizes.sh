@@ -129,6 +129,10 @@ for name in "menu.png" "menushadow.png" "well done shadow.png" "well done.png" "
     steps+=("Load asset ($name):")
   fi
 done
+# The sound effects come after every other asset.
+for name in card-turn.ogg pair-found.ogg pair-back.ogg board-cleared.ogg; do
+  steps+=("Load asset ($name):")
+done
 want=$(for step in "${steps[@]}"; do
   case $step in
     *=*) printf '%s\t\t%s\n' "${step%%=*}" "${step#*=}" ;;

@@ -132,7 +132,7 @@ retold() { panel_shown "$1" && differs "$1" "$s/menu.ppm" "$panel" 0.01 && diffe
 expect_true "the menu comes back in the new language" wait_shot "$W" "$s/menu2.ppm" 20 retold "$s/menu2.ppm"
 
 # The display-kind row: one step right is borderless, at the desktop's size.
-display="280x30+$((MX + 294))+$((MY + 310))"
+display="280x30+$((MX + 294))+$((MY + 350))"
 click_menu "$W" 1280 settings
 wait_shot "$W" "$s/settings.ppm" 20 differs "$s/settings.ppm" "$s/menu2.ppm" "$panel" 0.01 || fail "the settings did not open"
 click_settings "$W" display-right
@@ -153,7 +153,7 @@ click_menu "$B" 1920 settings
 wait_shot "$B" "$s/settings.ppm" 20 differs "$s/settings.ppm" "$s/menu3.ppm" "$(panel_region)" 0.01 ||
   fail "the settings did not open in borderless display"
 click_settings "$B" display-left
-display="280x30+$((MX + 294))+$((MY + 310))"
+display="280x30+$((MX + 294))+$((MY + 350))"
 expect_true "the display kind changes back" wait_shot "$B" "$s/kind.ppm" 20 differs "$s/kind.ppm" "$s/settings.ppm" "$display" 0.01
 click_settings "$B" ok
 W=$(xd_wait_for 30 reopened 1280x720 && reopened 1280x720) || fail "no window after the switch back"

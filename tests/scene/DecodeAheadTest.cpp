@@ -41,7 +41,7 @@ TEST_F(DecodeAheadTest, NamesTheDataPackAndEveryEntryStartUpUnpacksInTheirOrder)
             }
         }
         EXPECT_EQ(fake_.AheadNames, unpacked) << "GameScreen " << screen;
-        EXPECT_EQ(unpacked.size(), 43u) << "the song and 42 pictures";
+        EXPECT_EQ(unpacked.size(), 47u) << "the song, 42 pictures and 4 sound effects";
     }
 }
 

@@ -37,9 +37,8 @@ public:
 
     void ClickEntry(ButtonEntry entry)
     {
-        const std::int64_t height = entry <= EntryQuit                                         ? 80
-                                    : entry >= EntryPreviousLanguage && entry <= EntryNextSize ? 20
-                                                                                               : 40;
+        const bool control = (entry >= EntryPreviousLanguage && entry <= EntryNextSize) || entry == EntrySoundBox;
+        const std::int64_t height = entry <= EntryQuit ? 80 : control ? 20 : 40;
         SceneFixture::ClickEntry(entry, height);
     }
 
@@ -154,26 +153,30 @@ std::vector<KeyCase> KeyCases()
          {KeyRight, KeyRight, KeyLeft},
          {EntryNextLanguage, EntryNextLanguage, EntryPreviousLanguage}},
         {"SettingsLanguageRowIgnoresReturn", settings, {KeyReturn}, {NoClick}},
-        {"SettingsMusicBox", settings, {KeyDown, KeyReturn, KeyLeft}, {NoClick, EntryMusicBox, NoClick}},
+        {"SettingsMusicBox", settings, {KeyDown, KeyReturn, KeyRight}, {NoClick, EntryMusicBox, NoClick}},
+        {"SettingsSoundBox",
+         settings,
+         {KeyDown, KeyDown, KeyReturn, KeyLeft},
+         {NoClick, NoClick, EntrySoundBox, NoClick}},
         {"SettingsDisplayKind",
          settings,
-         {KeyDown, KeyDown, KeyRight, KeyLeft, KeyLeft},
-         {NoClick, NoClick, EntryNextKind, EntryPreviousKind, EntryPreviousKind}},
+         {KeyDown, KeyDown, KeyDown, KeyRight, KeyLeft, KeyLeft},
+         {NoClick, NoClick, NoClick, EntryNextKind, EntryPreviousKind, EntryPreviousKind}},
         {"SettingsWindowSizeInAWindow",
          [](Player& p) {
              p.UseWindowedDisplay();
              Open(p, EntrySettings, Menu);
          },
-         {KeyDown, KeyDown, KeyDown, KeyRight, KeyRight, KeyLeft},
-         {NoClick, NoClick, NoClick, EntryNextSize, EntryNextSize, EntryPreviousSize}},
+         {KeyDown, KeyDown, KeyDown, KeyDown, KeyRight, KeyRight, KeyLeft},
+         {NoClick, NoClick, NoClick, NoClick, EntryNextSize, EntryNextSize, EntryPreviousSize}},
         {"SettingsOkAppliesTheLanguage",
          settings,
-         {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
-         {EntryNextLanguage, NoClick, NoClick, NoClick, NoClick, EntrySettingsOk}},
+         {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
+         {EntryNextLanguage, NoClick, NoClick, NoClick, NoClick, NoClick, EntrySettingsOk}},
         {"SettingsOkReopensTheDisplay",
          settings,
-         {KeyDown, KeyDown, KeyRight, KeyEnd, KeyLeft, KeyReturn},
-         {NoClick, NoClick, EntryNextKind, NoClick, NoClick, EntrySettingsOk}},
+         {KeyDown, KeyDown, KeyDown, KeyRight, KeyEnd, KeyLeft, KeyReturn},
+         {NoClick, NoClick, NoClick, EntryNextKind, NoClick, NoClick, EntrySettingsOk}},
         {"SettingsCancelDropsTheChoice",
          settings,
          {KeyRight, KeyEnd, KeyReturn},
@@ -414,14 +417,16 @@ TEST_F(KeyboardTest, SettingsRowsAndButtonsEachGetTheRing)
     ASSERT_EQ(g_->Scene, SceneSettings);
     const std::int64_t mx = Mx();
     const std::int64_t my = My();
-    // The rows with arrows from arrow to arrow, the music row round its box.
+    // The rows with arrows from arrow to arrow, the box rows round their boxes.
     ExpectRingAround(mx + 274, my + 230, ArrowToArrow(), 30);
     Press(KeyDown);
     ExpectRingAround(mx + 274, my + 275, Width(SpriteBox), fake_.Sprites.at(SpriteBox).DrawH);
     Press(KeyDown);
-    ExpectRingAround(mx + 274, my + 310, ArrowToArrow(), 30);
+    ExpectRingAround(mx + 274, my + 315, Width(SpriteBox), fake_.Sprites.at(SpriteBox).DrawH);
     Press(KeyDown);
     ExpectRingAround(mx + 274, my + 350, ArrowToArrow(), 30);
+    Press(KeyDown);
+    ExpectRingAround(mx + 274, my + 390, ArrowToArrow(), 30);
     Press(KeyDown);
     ExpectRingAroundEntry(EntrySettingsOk, 40);
     Press(KeyRight);
@@ -497,6 +502,7 @@ TEST_F(KeyboardTest, TheRingIsMadeAgainAfterTheDisplayReopens)
     Press(KeyDown);
     Press(KeyDown);
     Press(KeyReturn);
+    Press(KeyDown);
     Press(KeyDown);
     Press(KeyDown);
     Press(KeyRight); // borderless

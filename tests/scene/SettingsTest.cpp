@@ -137,7 +137,9 @@ TEST_F(SettingsTest, MusicOffShowsTheEmptyBox)
     Pass();
     // 274 and 275 from the panel's corner at (301, 40).
     EXPECT_TRUE(Drawn({"draw", SpriteBox, 575, 315, 255}));
-    EXPECT_FALSE(DrawnSprite(SpriteBoxTicked));
+    EXPECT_FALSE(Drawn({"draw", SpriteBoxTicked, 575, 315, 255}));
+    // The sound effects' box, one row below, keeps its own tick.
+    EXPECT_TRUE(Drawn({"draw", SpriteBoxTicked, 575, 355, 255}));
     EXPECT_EQ(g_->PendingMusic, 0);
 }
 
@@ -313,8 +315,9 @@ TEST_F(SettingsTest, MusicBoxOffThenOkStopsTheMusicAndTheKeyStartsItAgain)
     EXPECT_EQ(g_->PendingMusic, 0);
     EXPECT_EQ(fake_.sound_status(0), SoundPlaying) << "nothing happens before OK";
     Pass();
-    EXPECT_TRUE(DrawnSprite(SpriteBox));
-    EXPECT_FALSE(DrawnSprite(SpriteBoxTicked));
+    // The music's box, 274 and 275 from the panel's corner, shows empty.
+    EXPECT_TRUE(Drawn({"draw", SpriteBox, Mx() + 274, My() + 275, 255}));
+    EXPECT_FALSE(Drawn({"draw", SpriteBoxTicked, Mx() + 274, My() + 275, 255}));
     Click(EntrySettingsOk);
     EXPECT_EQ(g_->Music, 0);
     EXPECT_EQ(fake_.sound_status(0), SoundStopped);

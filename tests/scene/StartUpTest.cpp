@@ -60,7 +60,8 @@ TEST_F(StartUpTest, FirstRunCreatesTheHiddenFoldersAndWritesDefaultsOnQuit)
     EXPECT_EQ(g_->ScreenWidth, 1280);
     EXPECT_EQ(LogFiles(UserDir()), 0);
     ASSERT_TRUE(Quit());
-    EXPECT_EQ(ReadFile(UserDir() + "Glimmerdeck.prefs"), DefaultPrefs);
+    // The four lines of old, then the sound effects' switch.
+    EXPECT_EQ(ReadFile(UserDir() + "Glimmerdeck.prefs"), std::string(DefaultPrefs) + "Sounds = 1\n");
 }
 
 TEST_F(StartUpTest, PreferencesBesideTheExecutableKeepEverythingThere)
@@ -181,7 +182,11 @@ TEST_F(StartUpTest, LogReportIsWrittenLineByLine)
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
               expected);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Load asset left off.png:\t\tOK"), lines.end());
-    EXPECT_EQ(lines.back(), "Load asset (logo qfw.png):\t\tOK");
+    // The sound effects come after every other asset.
+    const std::vector<std::string> last = {"Load asset (logo qfw.png):\t\tOK", "Load asset (card-turn.ogg):\t\tOK",
+                                           "Load asset (pair-found.ogg):\t\tOK", "Load asset (pair-back.ogg):\t\tOK",
+                                           "Load asset (board-cleared.ogg):\t\tOK"};
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()), last);
 }
 
 struct KernelCase {

@@ -38,6 +38,7 @@ std::map<std::string, std::string> EnglishTexts()
         {"tMenuCANCEL", "Cancel"},
         {"tMenuLANGUAGE", "Language"},
         {"tMenuMUSIC", "Music"},
+        {"tMenuSOUNDS", "Sound effects"},
         {"tMenuFULLSCREEN", "Full screen"},
         {"tMenuWINDOWED", "Window"},
         {"tMenuBORDERLESS", "Borderless"},
@@ -130,6 +131,10 @@ std::vector<std::pair<std::string, std::string>> DataPackEntries()
         {"snowflake.png", FakePicture(24, 24)},
         {"logo gk.png", FakePicture(1920, 1080)},
         {"logo qfw.png", FakePicture(1920, 1080)},
+        {"card-turn.ogg", "OggS stand-in card turn"},
+        {"pair-found.ogg", "OggS stand-in pair found"},
+        {"pair-back.ogg", "OggS stand-in pair back"},
+        {"board-cleared.ogg", "OggS stand-in board cleared"},
     };
     entries.insert(entries.end(), rest.begin(), rest.end());
     return entries;

@@ -51,6 +51,7 @@ const std::map<std::string, TextKind>& TextPlaces()
         {"tMenuCANCEL", TextKind::Button},
         {"tMenuLANGUAGE", TextKind::Label},
         {"tMenuMUSIC", TextKind::Label},
+        {"tMenuSOUNDS", TextKind::Label},
         {"tMenuFULLSCREEN", TextKind::DisplayKind},
         {"tMenuWINDOWED", TextKind::DisplayKind},
         {"tMenuBORDERLESS", TextKind::DisplayKind},

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "audio/SoundEffects.h"
+
+#include "platform/Platform.h"
+#include "presentation/Sounds.h"
+#include "state/GameState.h"
+
+namespace glimmer {
+
+namespace {
+
+constexpr SoundNumber EffectNumbers[] = {SoundCardTurn, SoundCardTurnAgain, SoundPairFound, SoundPairBack,
+                                         SoundBoardCleared};
+
+SoundNumber NumberOf(GameState& g, SoundEffect effect)
+{
+    switch (effect) {
+    case SoundEffect::CardTurned:
+        g.NextTurnVoice = 1 - g.NextTurnVoice;
+        return g.NextTurnVoice == 1 ? SoundCardTurn : SoundCardTurnAgain;
+    case SoundEffect::PairFound:
+        return SoundPairFound;
+    case SoundEffect::PairBack:
+        return SoundPairBack;
+    case SoundEffect::BoardCleared:
+        return SoundBoardCleared;
+    }
+    return SoundCardTurn;
+}
+
+} // namespace
+
+void PlaySoundEffect(GameState& g, SoundEffect effect)
+{
+    if (g.Sounds == 0 || g.SoundsHeld) {
+        return;
+    }
+    g.P.sound_play(NumberOf(g, effect), false);
+}
+
+void HoldSoundEffects(GameState& g)
+{
+    g.SoundsHeld = true;
+    for (const SoundNumber number : EffectNumbers) {
+        if (g.P.sound_status(number) == SoundPlaying) {
+            g.P.sound_stop(number);
+        }
+    }
+}
+
+void ReleaseSoundEffects(GameState& g)
+{
+    g.SoundsHeld = false;
+}
+
+} // namespace glimmer
