@@ -111,6 +111,18 @@ TEST_F(SoundEffectsTest, SwitchedOffInThePreferencesNoneSounds)
     EXPECT_NE(ReadFile(PrefsPath()).find("ScreenMode = 1280x720\nSounds = 0\n"), std::string::npos);
 }
 
+// A file from before the sound effects: they are on, and the file written
+// back keeps its four lines byte for byte, then gains the fifth.
+TEST_F(SoundEffectsTest, AnOlderFileMeansOnAndGainsTheLine)
+{
+    WritePrefs("Language = en_GB\nMusic = 0\nGameScreen = 1\nScreenMode = 1024x768\n");
+    StartToLoop();
+    EXPECT_EQ(g_->Sounds, 1);
+    EXPECT_TRUE(Quit());
+    EXPECT_EQ(ReadFile(PrefsPath()), "\xEF\xBB\xBF\n; Glimmerdeck 1.0 Preferences\n[Settings]\nLanguage = en_GB\n"
+                                     "Music = 0\nGameScreen = 1\nScreenMode = 1024x768\nSounds = 1\n");
+}
+
 // The box below Music: OK applies it, Cancel forgets it, and the file keeps it.
 TEST_F(SoundEffectsTest, TheSettingsBoxSwitchesThemOnOK)
 {
