@@ -6,6 +6,7 @@
 
 #include "config/Version.h"
 #include "platform/Platform.h"
+#include "state/DisplayKind.h"
 #include "state/GameState.h"
 
 #include <algorithm>
@@ -139,8 +140,9 @@ void SwitchLogOn(GameState& g)
 
 void LogInitialSettings(GameState& g)
 {
+    // Named in the order of the kinds' numbers.
     static const char* const kinds[] = {"Fullscreen", "Windowed", "Borderless"};
-    if (g.GameScreen >= 0 && g.GameScreen <= 2) {
+    if (g.GameScreen >= FirstDisplayKind && g.GameScreen <= LastDisplayKind) {
         LogField(g, "GameScreen:", kinds[g.GameScreen]);
     }
     LogField(g, "Music:", g.Music != 0 ? "On" : "Off");
