@@ -104,16 +104,12 @@ void DrawLanguage(GameState& g)
     DrawArrowsGreyed(g, RowLanguage, g.LanguageIndex == 0, g.LanguageIndex == LastRow(g.LanguageRows.Rows.size()));
 }
 
-void DrawMusic(GameState& g)
+// A box row's box, ticked while its pending setting is on.
+template <std::int64_t Row, std::int64_t GameState::*Pending>
+void DrawBox(GameState& g)
 {
-    const Area box = BoxPicture(g, RowMusic);
-    g.P.sprite_draw(g.PendingMusic != 0 ? SpriteBoxTicked : SpriteBox, box.X, box.Y);
-}
-
-void DrawSoundEffects(GameState& g)
-{
-    const Area box = BoxPicture(g, RowSoundEffects);
-    g.P.sprite_draw(g.PendingSounds != 0 ? SpriteBoxTicked : SpriteBox, box.X, box.Y);
+    const Area box = BoxPicture(g, Row);
+    g.P.sprite_draw(g.*Pending != 0 ? SpriteBoxTicked : SpriteBox, box.X, box.Y);
 }
 
 void DrawDisplayKind(GameState& g)
@@ -134,53 +130,18 @@ void DrawWindowSize(GameState& g)
 }
 
 // Every control under the pointer takes a click, so the rows let it go on.
-AfterClick PreviousLanguage(GameState& g)
+template <void (*Step)(GameState&, std::int64_t), std::int64_t By>
+AfterClick Arrow(GameState& g)
 {
-    StepLanguage(g, -1);
+    Step(g, By);
     return AfterClick::GoOn;
 }
 
-AfterClick NextLanguage(GameState& g)
-{
-    StepLanguage(g, +1);
-    return AfterClick::GoOn;
-}
-
-AfterClick TickMusicBox(GameState& g)
+template <std::int64_t GameState::*Pending>
+AfterClick TickBox(GameState& g)
 {
     FullScreenPause(g);
-    g.PendingMusic = g.PendingMusic == 1 ? 0 : 1;
-    return AfterClick::GoOn;
-}
-
-AfterClick TickSoundBox(GameState& g)
-{
-    FullScreenPause(g);
-    g.PendingSounds = g.PendingSounds == 1 ? 0 : 1;
-    return AfterClick::GoOn;
-}
-
-AfterClick PreviousKind(GameState& g)
-{
-    StepDisplayKind(g, -1);
-    return AfterClick::GoOn;
-}
-
-AfterClick NextKind(GameState& g)
-{
-    StepDisplayKind(g, +1);
-    return AfterClick::GoOn;
-}
-
-AfterClick PreviousSize(GameState& g)
-{
-    StepWindowSize(g, -1);
-    return AfterClick::GoOn;
-}
-
-AfterClick NextSize(GameState& g)
-{
-    StepWindowSize(g, +1);
+    g.*Pending = g.*Pending == 1 ? 0 : 1;
     return AfterClick::GoOn;
 }
 
@@ -193,11 +154,11 @@ struct RowActions {
 };
 
 constexpr RowActions Rows[] = {
-    {DrawLanguage, PreviousLanguage, NextLanguage}, // language
-    {DrawMusic, TickMusicBox, nullptr},             // music
-    {DrawSoundEffects, TickSoundBox, nullptr},      // sound effects
-    {DrawDisplayKind, PreviousKind, NextKind},      // display kind
-    {DrawWindowSize, PreviousSize, NextSize},       // window size
+    {DrawLanguage, Arrow<StepLanguage, -1>, Arrow<StepLanguage, +1>},
+    {DrawBox<RowMusic, &GameState::PendingMusic>, TickBox<&GameState::PendingMusic>, nullptr},
+    {DrawBox<RowSoundEffects, &GameState::PendingSounds>, TickBox<&GameState::PendingSounds>, nullptr},
+    {DrawDisplayKind, Arrow<StepDisplayKind, -1>, Arrow<StepDisplayKind, +1>},
+    {DrawWindowSize, Arrow<StepWindowSize, -1>, Arrow<StepWindowSize, +1>},
 };
 static_assert(std::size(Rows) == SettingsRowCount, "one behaviour for each row");
 
