@@ -25,7 +25,7 @@ namespace {
 // Passes between two clearings of the fake's records, so memory stays flat.
 constexpr benchmark::IterationCount PassesPerClear = 256;
 
-class BenchGame : public GameFixture {
+class BenchGame : public testing::GameFixture {
 public:
     BenchGame()
     {
@@ -35,7 +35,7 @@ public:
     void TestBody() override {}
 
     GameState& G() { return *g_; }
-    FakePlatform& Fake() { return fake_; }
+    testing::FakePlatform& Fake() { return fake_; }
     bool Started() const { return g_->ScreenOpen; }
     void ToMenu() { SkipToMenu(); }
     void DropRecords()
@@ -122,12 +122,12 @@ void BM_RecordFullBoardPass(benchmark::State& state)
     FullBoard(game.G());
     game.G().FadeLevel = 128;
     RunPass(game.G());
-    const std::vector<DrawCall> calls = game.Fake().LastFrame();
-    FakePlatform& fake = game.Fake();
+    const std::vector<testing::DrawCall> calls = game.Fake().LastFrame();
+    testing::FakePlatform& fake = game.Fake();
     benchmark::IterationCount sinceClear = 0;
     for (auto _ : state) {
         fake.screen_flip();
-        for (const DrawCall& call : calls) {
+        for (const testing::DrawCall& call : calls) {
             if (call.Op == "zoom") {
                 fake.sprite_zoom(call.Sprite, call.X, call.Y);
             } else if (call.Op == "draw") {

@@ -73,7 +73,7 @@ std::function<void()> LanguageChanges(GameState& g)
     return [&g, first, second] { ApplyLanguageChange(g, g.Language == first ? second : first); };
 }
 
-class FakeTextGame : public SceneFixture {
+class FakeTextGame : public testing::SceneFixture {
 public:
     FakeTextGame()
     {

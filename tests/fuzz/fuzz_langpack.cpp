@@ -10,12 +10,13 @@
 #include "i18n/LanguagePack.h"
 #include "state/GameState.h"
 #include "support/FakePlatform.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -29,18 +30,13 @@ void Check(bool ok)
 // A private folder for the pack, removed when the fuzzer ends.
 const std::string& PackPath()
 {
-    static const std::string path = [] {
-        char folder[] = "/tmp/glimmer-fuzz-langpack-XXXXXX";
-        Check(::mkdtemp(folder) != nullptr);
-        static const std::string made = folder;
-        std::atexit([] { std::filesystem::remove_all(made); });
-        return made + "/GlimmerdeckLanguages.zelk";
-    }();
+    static const glimmer::testing::TempDir folder("glimmer-fuzz-langpack");
+    static const std::string path = folder.File("GlimmerdeckLanguages.zelk");
     return path;
 }
 
 // Every temporary file the game asked the pack table for is gone again.
-void CheckNoTemporaryFileLeft(const glimmer::FakePlatform& platform)
+void CheckNoTemporaryFileLeft(const glimmer::testing::FakePlatform& platform)
 {
     const std::string call = "pack_unpack_to_file(";
     for (const std::string& made : platform.Calls) {
@@ -56,8 +52,8 @@ void CheckNoTemporaryFileLeft(const glimmer::FakePlatform& platform)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace glimmer;
-    std::FILE* out = std::fopen(PackPath().c_str(), "wb");
-    Check(out != nullptr && std::fwrite(data, 1, size, out) == size && std::fclose(out) == 0);
+    using namespace glimmer::testing;
+    Check(WriteFile(PackPath(), std::string_view(reinterpret_cast<const char*>(data), size)));
 
     FakePlatform platform;
     GameState g(platform);

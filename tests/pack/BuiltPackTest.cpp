@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 constexpr std::uint64_t MiB = 1024 * 1024;
@@ -120,4 +120,4 @@ TEST_F(BuiltPackTest, PicturesHaveTheSizesTheirSpritesExpect)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

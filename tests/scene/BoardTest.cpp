@@ -13,7 +13,7 @@
 
 #include <map>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 class BoardTest : public GameFixture {
@@ -476,4 +476,4 @@ TEST_F(BoardTest, ASeededGamePlayedWithClicksOnlyEndsWellDone)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

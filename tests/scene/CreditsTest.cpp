@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 class CreditsTest : public SceneFixture {
@@ -149,4 +149,4 @@ TEST_F(CreditsTest, EscapeReturnsToTheMenu)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

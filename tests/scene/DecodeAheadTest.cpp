@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 class DecodeAheadTest : public GameFixture {
@@ -69,4 +69,4 @@ TEST_F(DecodeAheadTest, AMissingPackStillFailsTheMusicStepBeforeAnyScreen)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

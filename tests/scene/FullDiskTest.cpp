@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <set>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,4 +66,4 @@ INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest,
                          });
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 constexpr int HeldPasses = 30; // half a second: a slow, ordinary press
@@ -252,4 +252,4 @@ INSTANTIATE_TEST_SUITE_P(Displays, WayOutTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FullScreen" : "Window"; });
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

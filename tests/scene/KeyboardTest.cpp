@@ -15,7 +15,7 @@
 #include <optional>
 #include <sstream>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 // One game of its own, to be played beside another.
@@ -518,4 +518,4 @@ TEST_F(KeyboardTest, TheRingIsMadeAgainAfterTheDisplayReopens)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -18,7 +18,7 @@
 #include <set>
 #include <thread>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -356,4 +356,4 @@ TEST_F(LanguageTest, StripsShowTheRowOfTheCurrentChoice)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -10,7 +10,7 @@
 #include "presentation/Sprites.h"
 #include "support/GameFixture.h"
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 class MainLoopTest : public GameFixture {};
@@ -198,4 +198,4 @@ TEST_F(MainLoopTest, WindowEventsComeFirstAndOkStopsTheRestForThisPass)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

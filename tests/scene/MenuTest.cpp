@@ -8,7 +8,7 @@
 #include "presentation/Sprites.h"
 #include "support/SceneHelpers.h"
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 class MenuTest : public SceneFixture {
@@ -244,4 +244,4 @@ TEST_F(MenuTest, WindowClicksDoNotPause)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

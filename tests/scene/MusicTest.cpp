@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 class MusicTest : public SceneFixture {
@@ -217,4 +217,4 @@ TEST_F(MusicTest, ALaterOkWithoutReopeningClearsTheMarkSoFocusLossMinimisesAgain
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

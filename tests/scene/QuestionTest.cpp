@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 class QuestionTest : public SceneFixture {
@@ -266,4 +266,4 @@ INSTANTIATE_TEST_SUITE_P(Questions, QuestionOverlayTest, ::testing::Values(true,
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Start" : "Quit"; });
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

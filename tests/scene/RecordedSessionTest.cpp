@@ -16,7 +16,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 const std::string RecordingPath = std::string(GLIMMER_SCENE_DATA) + "/mouse-session-frames.txt";
@@ -145,4 +145,4 @@ TEST_F(RecordedSessionTest, MouseAndOldKeysDrawEveryFrameAsRecorded)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,4 +174,4 @@ TEST_F(ScreenshotTest, NoScreenshotWhileTheScreenIsInactive)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 std::int64_t HitHeight(ButtonEntry entry)
@@ -677,4 +677,4 @@ INSTANTIATE_TEST_SUITE_P(Displays, ReopenFailureTest, ::testing::Values(false, t
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "FullScreen" : "Window"; });
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 class SoundEffectsTest : public SceneFixture {
@@ -196,4 +196,4 @@ TEST_F(SoundEffectsTest, APackWithoutThemStillPlays)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

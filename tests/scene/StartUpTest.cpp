@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-constexpr const char* DefaultPrefs = testing::DefaultPrefsFile;
+constexpr const char* DefaultPrefs = DefaultPrefsFile;
 
 TEST_F(StartUpTest, FirstRunCreatesTheHiddenFoldersAndWritesDefaultsOnQuit)
 {
@@ -555,4 +555,4 @@ TEST_F(StartUpTest, APreferencesFolderThatCannotBeWrittenFailsSilently)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

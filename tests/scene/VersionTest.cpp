@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 using VersionTest = GameFixture;
@@ -33,4 +33,4 @@ TEST_F(VersionTest, TitleCreditsAndLogShowTheProjectVersion)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -201,4 +201,4 @@ INSTANTIATE_TEST_SUITE_P(SaveFolders, UnwritableLogTest, ::testing::Values(false
                          [](const auto& folder) { return folder.param ? "GameFolder" : "UserFolder"; });
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

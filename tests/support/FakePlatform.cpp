@@ -4,18 +4,18 @@
 
 #include "support/FakePlatform.h"
 
+#include "support/Files.h"
 #include "support/ImageSize.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fnmatch.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
-namespace glimmer {
+namespace glimmer::testing {
 
 namespace fs = std::filesystem;
 
@@ -318,9 +318,7 @@ bool FakePlatform::sprite_save_png(int number, const std::string& path)
     if (Fails("sprite_save_png") || Find(number) == nullptr) {
         return false;
     }
-    std::ofstream out(path, std::ios::binary);
-    out << "\x89PNG fake";
-    return static_cast<bool>(out);
+    return WriteFile(path, "\x89PNG fake");
 }
 
 bool FakePlatform::sprite_begin_drawing(int number)
@@ -716,4 +714,4 @@ MachineFacts FakePlatform::machine_facts()
     return Facts;
 }
 
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace glimmer {
+namespace glimmer::testing {
 
 // Thrown by end_process so that tests catch the end of the program.
 struct ProgramEnded {
@@ -247,4 +247,4 @@ private:
     std::function<void()> displayLost_;
 };
 
-} // namespace glimmer
+} // namespace glimmer::testing

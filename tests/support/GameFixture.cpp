@@ -10,15 +10,11 @@
 #include "shell/StartUp.h"
 #include "support/ImageSize.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
-namespace glimmer {
+namespace glimmer::testing {
 
 namespace fs = std::filesystem;
 
@@ -63,48 +59,9 @@ std::string LanguageFile(const std::string& name, const std::map<std::string, st
     return file;
 }
 
-void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
+PackEntries DataPackEntries()
 {
-    archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
-    archive_write_open_filename(a, path.c_str());
-    for (const auto& [name, bytes] : entries) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, name.c_str());
-        const bool folder = !name.empty() && name.back() == '/';
-        archive_entry_set_filetype(e, folder ? AE_IFDIR : AE_IFREG);
-        archive_entry_set_perm(e, folder ? 0755 : 0644);
-        archive_entry_set_size(e, folder ? 0 : static_cast<la_int64_t>(bytes.size()));
-        archive_write_header(a, e);
-        if (!folder) {
-            archive_write_data(a, bytes.data(), bytes.size());
-        }
-        archive_entry_free(e);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
-}
-
-void WriteStoredPack(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries)
-{
-    std::string bytes = "2zlp";
-    const auto put = [&bytes](std::uint64_t value, int size) {
-        for (int i = 0; i < size; ++i) {
-            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-        }
-    };
-    for (const auto& [name, data] : entries) {
-        put(data.size(), 8);
-        put(data.size(), 8);
-        put(name.size(), 2);
-        bytes += name + data;
-    }
-    WriteFile(path, bytes);
-}
-
-std::vector<std::pair<std::string, std::string>> DataPackEntries()
-{
-    std::vector<std::pair<std::string, std::string>> entries = {
+    PackEntries entries = {
         {"music.ogg", "OggS stand-in music"},
         {"background.jpg", FakePicture(1920, 1080)},
         {"back.png", FakePicture(256, 256)},
@@ -115,7 +72,7 @@ std::vector<std::pair<std::string, std::string>> DataPackEntries()
         std::snprintf(name, sizeof name, "card%02d.png", n);
         entries.emplace_back(name, FakePicture(256, 256));
     }
-    const std::vector<std::pair<std::string, std::string>> rest = {
+    const PackEntries rest = {
         {"menu.png", FakePicture(678, 640)},
         {"menushadow.png", FakePicture(678, 640)},
         {"well done shadow.png", FakePicture(800, 450)},
@@ -152,24 +109,8 @@ void PrintTo(const DrawCall& call, std::ostream* out)
     }
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 GameFixture::GameFixture()
 {
-    char pattern[] = "/tmp/glimmer-scene-XXXXXX";
-    root_ = ::mkdtemp(pattern);
     gameDir_ = root_ + "/game/";
     home_ = root_ + "/home";
     fs::create_directories(gameDir_);
@@ -179,12 +120,6 @@ GameFixture::GameFixture()
     fake_.ExePath = gameDir_ + "glimmerdeck";
     fake_.Env["HOME"] = home_;
     g_ = std::make_unique<GameState>(fake_);
-}
-
-GameFixture::~GameFixture()
-{
-    std::error_code error;
-    fs::remove_all(root_, error);
 }
 
 bool GameFixture::Start(std::vector<std::string> arguments)
@@ -274,4 +209,4 @@ std::vector<std::string> GameFixture::LogLines() const
     return lines;
 }
 
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -9,6 +9,9 @@
 #include "state/ButtonEntries.h"
 #include "state/GameState.h"
 #include "support/FakePlatform.h"
+#include "support/Files.h"
+#include "support/PackFiles.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +21,20 @@
 #include <string>
 #include <vector>
 
-namespace glimmer {
+namespace glimmer::testing {
 
 // Every key the game looks up, with English texts.
 std::map<std::string, std::string> EnglishTexts();
 // A language file: BOM, header group, then the texts.
 std::string LanguageFile(const std::string& name, const std::map<std::string, std::string>& texts);
-// A ZIP archive of name -> bytes (folders when the name ends in "/").
-void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
-// A version 2 block pack of stored entries.
-void WriteStoredPack(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries);
 // The entries of a complete data pack made of stand-in pictures.
-std::vector<std::pair<std::string, std::string>> DataPackEntries();
-std::string ReadFile(const std::string& path);
+PackEntries DataPackEntries();
 // A draw call as a failing check shows it: "blend 2 at (168,8) 128", "zoom 2 to 110x110".
 void PrintTo(const DrawCall& call, std::ostream* out);
-void WriteFile(const std::string& path, const std::string& bytes);
 
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture();
-    ~GameFixture() override;
 
     // Start-up; false when the program ended during it.
     bool Start(std::vector<std::string> arguments = {});
@@ -58,7 +54,8 @@ protected:
     void UseWindowedDisplay(const std::string& size = "1280x720");
     std::vector<std::string> LogLines() const;
 
-    std::string root_;
+    TempDir scratch_{"glimmer-scene"};
+    const std::string root_ = scratch_.Path();
     std::string gameDir_;
     std::string home_;
     FakePlatform fake_;
@@ -66,4 +63,4 @@ protected:
     int exitStatus_ = -1;
 };
 
-} // namespace glimmer
+} // namespace glimmer::testing

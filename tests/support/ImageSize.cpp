@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace glimmer {
+namespace glimmer::testing {
 
 namespace {
 
@@ -66,4 +66,4 @@ std::string FakePicture(std::int64_t width, std::int64_t height)
     return "FAKEIMG " + std::to_string(width) + "x" + std::to_string(height);
 }
 
-} // namespace glimmer
+} // namespace glimmer::testing

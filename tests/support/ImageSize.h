@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace glimmer {
+namespace glimmer::testing {
 
 struct PictureSize {
     std::int64_t Width;
@@ -22,4 +22,4 @@ std::optional<PictureSize> DecodedSize(const std::uint8_t* bytes, std::size_t si
 // A stand-in picture of the given size for fixture packs.
 std::string FakePicture(std::int64_t width, std::int64_t height);
 
-} // namespace glimmer
+} // namespace glimmer::testing

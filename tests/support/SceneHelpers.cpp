@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-namespace glimmer {
+namespace glimmer::testing {
 
 namespace fs = std::filesystem;
 
@@ -161,4 +161,4 @@ void SceneFixture::WriteLanguages(const std::vector<std::pair<std::string, std::
     WriteZip(gameDir_ + "GlimmerdeckLanguages.zelk", entries);
 }
 
-} // namespace glimmer
+} // namespace glimmer::testing

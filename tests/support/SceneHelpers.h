@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace glimmer {
+namespace glimmer::testing {
 
 // The English texts with every value marked, so each language measures differently.
 std::map<std::string, std::string> MarkedTexts(const std::string& mark);
@@ -48,4 +48,4 @@ protected:
     std::size_t SleepCount() const { return fake_.Sleeps.size(); }
 };
 
-} // namespace glimmer
+} // namespace glimmer::testing

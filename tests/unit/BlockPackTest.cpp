@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -309,4 +309,4 @@ TEST(BlockPackWriter, RefusesNamesThatDoNotFitTheHeader)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

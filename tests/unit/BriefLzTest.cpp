@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -407,4 +407,4 @@ TEST(BriefLzDecode, HandStreamMatchesTheHandMadeBytes)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

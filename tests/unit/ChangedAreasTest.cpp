@@ -5,7 +5,7 @@
 // Where a frame's draws differ from the last frame's: every pixel that shows
 // something else must be redrawn, and pixels that show the same need not be.
 
-#include "RedrawDraws.h"
+#include "support/RedrawDraws.h"
 
 #include "redraw/ChangedAreas.h"
 
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr int Board = 0;
@@ -108,4 +108,4 @@ TEST(ChangedAreas, VeryManyChangesAreTheWholeScreen)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 const Box Screen{0, 0, 64, 48};
@@ -105,4 +105,4 @@ TEST(Subtract, LeavesWhatLiesOutsideTheHole)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 struct FitCase {
@@ -59,4 +59,4 @@ TEST(FitTest, PicturesTooSmallForTheArithmeticAreRefused)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -5,7 +5,7 @@
 // What one draw hides of what lies under it, and what a frame's draw list is
 // made of: a black veil over the board, an overlay, a splash.
 
-#include "RedrawDraws.h"
+#include "support/RedrawDraws.h"
 
 #include "redraw/Draw.h"
 #include "redraw/FrameShape.h"
@@ -15,7 +15,7 @@
 #include <climits>
 #include <vector>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr int Board = 0;
@@ -155,4 +155,4 @@ TEST(IsSplash, OneOpaquePictureWithLittleOverIt)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

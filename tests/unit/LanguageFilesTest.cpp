@@ -5,7 +5,7 @@
 // Every shipped language file: well formed, complete, and free of keys the game
 // would never look up (a misspelt key silently leaves a blank on screen).
 
-#include "LanguageFiles.h"
+#include "support/LanguageFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 // The rule written out plainly over UTF-16 units the compiler encoded for us,
@@ -124,4 +124,4 @@ TEST(LanguageHashTable, FindsByExactName)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -7,7 +7,7 @@
 // resolves to. Texts wider than their sprite are cut off on screen, and a
 // question taller than its box ends in an ellipsis.
 
-#include "LanguageFiles.h"
+#include "support/LanguageFiles.h"
 
 #include "presentation/TextSprites.h"
 

@@ -2,27 +2,25 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pack table over real files: a ZIP archive made here with libarchive and
+// The pack table over real files: a ZIP archive written with libarchive and
 // a block pack made with our writer.
 
 #include "posix/PackTable.h"
 #include "PackWriter.h"
+#include "support/Files.h"
+#include "support/PackFiles.h"
+#include "support/TempDir.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,39 +31,20 @@ Bytes Of(const std::string& text)
     return Bytes(text.begin(), text.end());
 }
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 const std::string English = "[LANGUAGE FILE]\ntLangFileNAME = English\n";
 
 class PackTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/packtable-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Dir = pattern;
-        MakeZip();
+        ASSERT_TRUE(WriteZip(Dir / "lang.zip", LanguageEntries()));
         Bytes packed;
         std::string error;
         ASSERT_TRUE(BuildPack({{"music.ogg", Long()}, {"card01.png", Of("face")}}, 2, packed, error));
-        WriteFile(Dir / "data.zelk", packed);
-        WriteFile(Dir / "broken.zelk", Broken());
+        WriteBytes(Dir / "data.zelk", packed);
+        WriteBytes(Dir / "broken.zelk", Broken());
     }
-    void TearDown() override
-    {
-        Table.CloseAll();
-        fs::remove_all(Dir);
-    }
+    void TearDown() override { Table.CloseAll(); }
 
     static Bytes Long()
     {
@@ -99,37 +78,20 @@ protected:
         return packed;
     }
 
-    void MakeZip()
+    // A name that differs only in case, a folder and an empty file.
+    static PackEntries LanguageEntries()
     {
-        archive* zip = archive_write_new();
-        archive_write_set_format_zip(zip);
-        ASSERT_EQ(archive_write_open_filename(zip, (Dir / "lang.zip").c_str()), ARCHIVE_OK);
-        const struct {
-            const char* Name;
-            std::string Text;
-            bool Folder;
-        } entries[] = {
-            {"en_GB.language", English, false},
-            {"EN_GB.LANGUAGE", "upper", false},
-            {"extra/", "", true},
-            {"extra/de_DE.language", "[LANGUAGE FILE]\n", false},
-            {"empty.language", "", false},
+        return {
+            {"en_GB.language", English},
+            {"EN_GB.LANGUAGE", "upper"},
+            {"extra/", ""},
+            {"extra/de_DE.language", "[LANGUAGE FILE]\n"},
+            {"empty.language", ""},
         };
-        for (const auto& e : entries) {
-            archive_entry* entry = archive_entry_new();
-            archive_entry_set_pathname(entry, e.Name);
-            archive_entry_set_filetype(entry, e.Folder ? AE_IFDIR : AE_IFREG);
-            archive_entry_set_perm(entry, 0644);
-            archive_entry_set_size(entry, static_cast<la_int64_t>(e.Text.size()));
-            archive_write_header(zip, entry);
-            archive_write_data(zip, e.Text.data(), e.Text.size());
-            archive_entry_free(entry);
-        }
-        archive_write_close(zip);
-        archive_write_free(zip);
     }
 
-    fs::path Dir;
+    TempDir Temp{"packtable"};
+    const fs::path Dir = Temp.Path();
     PackTable Table;
 };
 
@@ -140,8 +102,8 @@ TEST_F(PackTableTest, OpensOnlyPacksOfTheKindAsked)
     EXPECT_GT(zip, 0);
     EXPECT_GT(block, 0);
     EXPECT_NE(zip, block);
-    WriteFile(Dir / "empty", {});
-    WriteFile(Dir / "text", Of("not a pack at all"));
+    WriteBytes(Dir / "empty", {});
+    WriteBytes(Dir / "text", Of("not a pack at all"));
     EXPECT_EQ(Table.Open(Dir / "missing", PackKind::Zip), 0);
     EXPECT_EQ(Table.Open(Dir / "missing", PackKind::BlockPack), 0);
     EXPECT_EQ(Table.Open(Dir / "data.zelk", PackKind::Zip), 0);
@@ -225,7 +187,7 @@ TEST_F(PackTableTest, NeverOpensAnExistingFileOrLink)
 {
     const std::int64_t zip = Table.Open(Dir / "lang.zip", PackKind::Zip);
     const std::int64_t block = Table.Open(Dir / "data.zelk", PackKind::BlockPack);
-    WriteFile(Dir / "taken", Of("keep me"));
+    WriteBytes(Dir / "taken", Of("keep me"));
     fs::create_symlink(Dir / "victim", Dir / "link");
     fs::create_symlink(Dir / "taken", Dir / "link-to-taken");
 
@@ -265,4 +227,4 @@ TEST_F(PackTableTest, ClosedHandlesAreGone)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

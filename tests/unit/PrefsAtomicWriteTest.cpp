@@ -4,15 +4,15 @@
 
 // Writing a preference file never leaves a cut-off or destroyed file behind.
 
-#include "PrefsTestDir.h"
 #include "config/PrefsFile.h"
+#include "support/PrefsTestDir.h"
 
 #include <filesystem>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
-using PrefsAtomicWriteTest = testing::PrefsTestDir;
+using PrefsAtomicWriteTest = PrefsTestDir;
 
 const std::string OldFile = "\xEF\xBB\xBF\n[Settings]\nLanguage = de_DE\nMusic = 0\n";
 
@@ -181,4 +181,4 @@ TEST_F(PrefsAtomicWriteTest, KeepsPermissionsAndSymlinks)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -5,19 +5,19 @@
 // Reading and writing files in the preference file syntax.
 
 #include "config/PrefsFile.h"
-#include "PrefsTestDir.h"
 #include "support/DefaultPrefsFile.h"
+#include "support/PrefsTestDir.h"
 
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
-using PrefsFileTest = testing::PrefsTestDir;
+using PrefsFileTest = PrefsTestDir;
 
-const std::string GameFile = testing::DefaultPrefsFile;
+const std::string GameFile = DefaultPrefsFile;
 
 TEST_F(PrefsFileTest, WritesTheGamesFileExactly)
 {
@@ -251,4 +251,4 @@ TEST_F(PrefsFileTest, DroppingTheObjectWritesNothingAndLeavesNoTemporaryFile)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -13,7 +13,7 @@
 #include <limits>
 #include <string>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 using K = PrefsNodeKind;
@@ -96,7 +96,7 @@ TEST(PrefsSyntax, WritesBackAsUtf8WithBomAndNormalisedLines)
 
 TEST(PrefsSyntax, GameFileSurvivesParseAndSerialiseByteForByte)
 {
-    const std::string file = testing::DefaultPrefsFile;
+    const std::string file = DefaultPrefsFile;
     EXPECT_EQ(prefs_serialise(prefs_parse(file)), file);
 }
 
@@ -149,4 +149,4 @@ TEST(PrefsSyntax, ReadsIntegersAsC)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -12,7 +12,7 @@
 #include <climits>
 #include <vector>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr int NoOverlay = INT_MIN;
@@ -51,4 +51,4 @@ TEST(VeilFade, FadesFromTheSecondFrameInARowThatChangesTheVeil)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

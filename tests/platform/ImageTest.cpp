@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 // Images need no screen, but share the fixture's start-up.
@@ -81,4 +81,4 @@ TEST_F(ImageTest, DamagedBytesAreRefused)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -6,14 +6,14 @@
 // differ from the last frame's are redrawn. Whatever the frames do, the
 // picture must be the one a full redraw gives.
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr Colour Green = MakeColour(10, 200, 30);
@@ -443,4 +443,4 @@ TEST_F(FrameTest, PixelsReadBackFromATextureForSavingAndReKeying)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

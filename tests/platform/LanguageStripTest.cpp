@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr Colour Back = MakeColour(191, 4, 0);
@@ -116,4 +116,4 @@ TEST_P(StripRowsTest, EveryRowShowsItsOwnNameAndNothingOfItsNeighbours)
 INSTANTIATE_TEST_SUITE_P(Names, StripRowsTest, ::testing::Values("accented", "shipped"));
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -8,15 +8,14 @@
 // Files are reached through the fake platform, which can fill the disk.
 
 #include "support/FakePlatform.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <grp.h>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,35 +27,13 @@ namespace glimmer::testing {
 
 class PrefsTestDir : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char name[] = "/tmp/glimmer-prefs-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        dir_ = name;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                     ignored);
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
     FakePlatform platform_;
 
     std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
 
-    void Put(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
-    }
+    void Put(const std::string& name, const std::string& bytes) const { WriteFile(PathOf(name), bytes); }
 
-    std::string Get(const std::string& name) const
-    {
-        std::ifstream in(PathOf(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Get(const std::string& name) const { return ReadFile(PathOf(name)); }
 
     // Every name in the folder: shows a temporary file left behind.
     std::set<std::string> Names() const
@@ -85,7 +62,8 @@ protected:
         return WEXITSTATUS(status) == 1;
     }
 
-    std::string dir_;
+    TempDir temp_{"glimmer-prefs"};
+    const std::string dir_ = temp_.Path();
 };
 
 } // namespace glimmer::testing

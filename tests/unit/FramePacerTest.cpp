@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace glimmer {
+namespace glimmer::testing {
 namespace {
 
 constexpr std::int64_t Ms = 1'000'000;
@@ -69,4 +69,4 @@ TEST(FramePacer, NoRateMeansNoWaitAndARateChangeReanchors)
 }
 
 } // namespace
-} // namespace glimmer
+} // namespace glimmer::testing

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr Colour Green = MakeColour(10, 200, 30);
@@ -248,4 +248,4 @@ TEST_F(SpriteTest, DamagedPictureIsRefusedAndClosingTheScreenFreesSprites)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

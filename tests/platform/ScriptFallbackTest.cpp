@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-font.h>
@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr Colour Back = MakeColour(191, 4, 0);
@@ -191,4 +191,4 @@ TEST_F(PlatformTest, ArabicLettersJoinInsideAWord)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

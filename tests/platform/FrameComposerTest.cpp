@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr int Width = 64;
@@ -299,4 +299,4 @@ TEST_F(FrameComposerTest, AGrabAfterAStraightFrameReadsThatFrame)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -2,33 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdlib>
+#include <string>
 
-namespace glimmer::test {
-
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "glimmer-platform.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("no temporary directory");
-    Path = pattern;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(Path, ignored);
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+namespace glimmer::testing {
 
 std::vector<std::uint8_t> MakePng(int width, int height, const std::vector<Colour>& pixels)
 {
@@ -117,4 +96,4 @@ SDL_Surface* PlatformTest::ReadScreen(int x, int y, int width, int height)
     return converted;
 }
 
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -8,31 +8,16 @@
 // grab and PNG writer.
 
 #include "sdl/SdlPlatform.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
-namespace glimmer::test {
-
-// A temporary directory removed with everything in it at the end of the scope.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string File(const std::string& name) const { return Path + "/" + name; }
-
-private:
-    std::string Path;
-};
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path);
+namespace glimmer::testing {
 
 // PNG bytes of a picture given row by row, with its alpha channel.
 std::vector<std::uint8_t> MakePng(int width, int height, const std::vector<Colour>& pixels);
@@ -75,4 +60,4 @@ private:
     std::vector<SDL_Surface*> Surfaces;
 };
 
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
 #include "sdl/SdlSound.h"
 
@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <thread>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr double Pi = 3.14159265358979;
@@ -255,4 +255,4 @@ TEST_F(SoundTest, DamagedBytesAreRefused)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

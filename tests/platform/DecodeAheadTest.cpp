@@ -6,7 +6,8 @@
 // of results for the very bytes they were made from, failures at the same
 // call as without the workers, and every way the workers end.
 
-#include "PlatformFixture.h"
+#include "support/PackFiles.h"
+#include "support/PlatformFixture.h"
 
 #include "packs/BlockPack.h"
 #include "posix/PackFile.h"
@@ -29,7 +30,7 @@
 
 #include <time.h>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -161,23 +162,13 @@ Bytes MakeWav(int frames)
     return wav;
 }
 
-// A version 2 block pack of stored entries.
+// A block pack of stored entries given as bytes.
 void WritePack(const std::string& path, const std::vector<std::pair<std::string, Bytes>>& entries)
 {
-    std::ofstream out(path, std::ios::binary);
-    out.write("2zlp", 4);
-    for (const auto& [name, data] : entries) {
-        std::uint8_t header[18] = {};
-        for (int i = 0; i < 8; ++i) {
-            header[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(data.size()) >> (8 * i));
-            header[8 + i] = header[i];
-        }
-        header[16] = static_cast<std::uint8_t>(name.size());
-        header[17] = static_cast<std::uint8_t>(name.size() >> 8);
-        out.write(reinterpret_cast<const char*>(header), sizeof header);
-        out.write(name.data(), static_cast<std::streamsize>(name.size()));
-        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    }
+    PackEntries stored;
+    for (const auto& [name, data] : entries)
+        stored.emplace_back(name, std::string(data.begin(), data.end()));
+    WriteStoredPack(path, stored);
 }
 
 // The game's own song, from the data pack the build made.
@@ -532,4 +523,4 @@ TEST(AheadEndTest, EndingTheProcessWhileDecodingExitsCleanly)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-font.h>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr Colour Back = MakeColour(191, 4, 0);
@@ -216,4 +216,4 @@ TEST_F(TextImageTest, ParagraphAlignmentMovesTheLines)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

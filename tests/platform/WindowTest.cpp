@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
 #include <SDL_syswm.h>
 
@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 SDL_Window* TestWindow()
@@ -250,4 +250,4 @@ TEST_F(WindowTest, FlipHoldsSixtyFramesPerSecond)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -14,7 +14,7 @@
 
 #include <cstdlib>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 constexpr int Sprites = 1, Keyboard = 2, Mouse = 4, Desktops = 8;
@@ -53,4 +53,4 @@ TEST(NoDisplay, ADriverTheUserNamesCounts)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -2,14 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LanguageFiles.h"
+#include "support/LanguageFiles.h"
 
 #include "config/PrefsFile.h"
 #include "support/FakePlatform.h"
+#include "support/Files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 
@@ -25,8 +24,7 @@ const std::vector<std::string>& GameTextKeys()
             const std::string extension = item.path().extension().string();
             if (!item.is_regular_file(ec) || (extension != ".cpp" && extension != ".h"))
                 continue;
-            std::ifstream in(item.path(), std::ios::binary);
-            const std::string code{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::string code = ReadFile(item.path());
             for (std::sregex_iterator m(code.begin(), code.end(), quotedKey), none; m != none; ++m)
                 found.insert((*m)[1].str());
         }
@@ -108,8 +106,7 @@ LanguageFileContents ReadLanguageFile(const std::string& code)
 {
     LanguageFileContents contents;
     const std::string path = (LanguageDirectory() / (code + ".language")).string();
-    std::ifstream in(path, std::ios::binary);
-    contents.Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    contents.Bytes = ReadFile(path);
 
     contents.Nodes = prefs_parse(contents.Bytes);
 

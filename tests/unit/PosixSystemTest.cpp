@@ -2,16 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "PlatformFixture.h"
 #include "posix/PosixSystem.h"
+#include "support/Files.h"
+#include "support/TempDir.h"
 
-#include <fstream>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 TEST(PosixSystem, ReadLinkReturnsLongTargetsWhole)
@@ -29,7 +34,7 @@ TEST(PosixSystem, FilesAndDirectories)
 {
     TempDir temp;
     PosixSystem system;
-    std::ofstream(temp.File("five.language")) << "12345";
+    WriteFile(temp.File("five.language"), "12345");
     EXPECT_TRUE(system.path_exists(temp.File("five.language")));
     EXPECT_FALSE(system.is_directory(temp.File("five.language")));
     EXPECT_EQ(system.file_size(temp.File("five.language")), 5);
@@ -53,7 +58,7 @@ TEST(PosixSystem, ListDirectoryMatchesTheShellPattern)
     TempDir temp;
     PosixSystem system;
     for (const char* name : {"b.language", "a.language", "notes.txt", "c.language.bak", "._a.language", ".language"})
-        std::ofstream(temp.File(name)) << "x";
+        WriteFile(temp.File(name), "x");
     const auto languages = system.list_directory(temp.File(""), "*.language");
     ASSERT_TRUE(languages.has_value());
     EXPECT_EQ(*languages, (std::vector<std::string>{"a.language", "b.language"})) << "hidden names are left out";
@@ -106,4 +111,4 @@ TEST(PosixSystem, MachineFactsAndLocalTimeAreSensible)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

@@ -6,7 +6,7 @@
 // surfaces (large ones in mappings of their own), the key colour and the
 // opaque band, each against a plain statement of what it must give.
 
-#include "PlatformFixture.h"
+#include "support/PlatformFixture.h"
 
 #include "sdl/SdlSurface.h"
 
@@ -16,7 +16,7 @@
 #include <fstream>
 #include <random>
 
-namespace glimmer::test {
+namespace glimmer::testing {
 namespace {
 
 // A surface of random pixels whose rows may be longer than its pixels;
@@ -262,4 +262,4 @@ TEST(SurfaceTest, DecodedPicturesEqualSdlsOwnConversion)
 }
 
 } // namespace
-} // namespace glimmer::test
+} // namespace glimmer::testing

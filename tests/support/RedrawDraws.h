@@ -8,7 +8,7 @@
 
 #include "redraw/Draw.h"
 
-namespace glimmer::test {
+namespace glimmer::testing {
 
 using TestDraw = Draw<int>;
 
@@ -34,4 +34,4 @@ inline TestDraw SeeThrough(int picture, int x, int y, int width, int height)
     return draw;
 }
 
-} // namespace glimmer::test
+} // namespace glimmer::testing
