@@ -12,9 +12,6 @@ namespace glimmer {
 
 namespace {
 
-constexpr SoundNumber EffectNumbers[] = {SoundCardTurn, SoundCardTurnAgain, SoundPairFound, SoundPairBack,
-                                         SoundBoardCleared};
-
 SoundNumber NumberOf(GameState& g, SoundEffect effect)
 {
     switch (effect) {
@@ -44,9 +41,11 @@ void PlaySoundEffect(GameState& g, SoundEffect effect)
 void HoldSoundEffects(GameState& g)
 {
     g.SoundsHeld = true;
-    for (const SoundNumber number : EffectNumbers) {
-        if (g.P.sound_status(number) == SoundPlaying) {
-            g.P.sound_stop(number);
+    for (const SoundEffectEntry& entry : SoundEffectEntries) {
+        for (int number = entry.First; number <= entry.Last; ++number) {
+            if (g.P.sound_status(number) == SoundPlaying) {
+                g.P.sound_stop(number);
+            }
         }
     }
 }

@@ -17,7 +17,6 @@ void Release(PrefsFile& file)
     file.Group.reset();
     file.CommentAt = 0;
     file.Changed = false;
-    file.Created = false;
     file.Writable = false;
     file.IsOpen = false;
     file.Path.clear();
@@ -102,7 +101,6 @@ bool prefs_create(PrefsFile& file, const std::string& path)
     file.Replacement = file.Files.replace_file(path);
     if (!file.Replacement)
         return false;
-    file.Created = true;
     file.Writable = true;
     file.IsOpen = true;
     file.Path = path;
@@ -111,8 +109,10 @@ bool prefs_create(PrefsFile& file, const std::string& path)
 
 void prefs_close(PrefsFile& file)
 {
-    if (file.IsOpen && file.Writable && (file.Created || file.Changed)) {
-        if (!file.Replacement)
+    // A created file is written even when nothing was added to it.
+    const bool created = file.Replacement != nullptr;
+    if (file.IsOpen && file.Writable && (created || file.Changed)) {
+        if (!created)
             file.Replacement = file.Files.replace_file(file.Path);
         if (file.Replacement)
             file.Replacement->commit(prefs_serialise(file.Nodes));

@@ -33,12 +33,11 @@ struct PrefsFile {
     // Where the next comment goes: just after the node added or selected last.
     std::size_t CommentAt = 0;
     bool Changed = false;
-    bool Created = false;
     bool Writable = false;
     bool IsOpen = false;
     std::string Path;
     SystemFacility& Files;
-    // The replacement prefs_create started, kept until close.
+    // The replacement prefs_create started, kept until close; set only for a created file.
     std::unique_ptr<FileReplacement> Replacement;
 };
 

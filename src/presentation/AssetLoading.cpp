@@ -206,8 +206,9 @@ void LoadSoundEffects(GameState& g)
 {
     Platform& p = g.P;
     const std::int64_t pack = p.pack_open(DataPackPath(g), PackKind::BlockPack);
+    // One buffer serves every entry: each is made into its sounds before the next.
+    const auto buffer = pack != 0 ? Allocate(SoundEffectCapacity) : nullptr;
     for (const SoundEffectEntry& entry : SoundEffectEntries) {
-        auto buffer = pack != 0 ? Allocate(SoundEffectCapacity) : nullptr;
         const std::int64_t size =
             buffer ? p.pack_unpack_to_memory(pack, buffer.get(), SoundEffectCapacity, entry.Name) : -1;
         bool loaded = size > 0;

@@ -60,6 +60,17 @@ for code in $codes; do
   name[$code]=$(unzip -p "$GAME_DIR/GlimmerdeckLanguages.zelk" "$code.language" | sed -n 's/^tLangFileNAME = //p' | tr -d '\r')
 done
 
+# Escape in the menu quits; a press in the same frame as the last one counts
+# with it, so press again while the game runs on. LABEL names the run.
+quit_from_menu() {
+  for _ in 1 2 3; do
+    xd_key "$W" Escape 2>/dev/null
+    xd_wait_for 4 sh -c "! kill -0 $XD_GAME_PID" && break
+  done
+  xd_wait_game 20
+  expect_eq "$?" "0" "$1: exit status after Escape in the menu"
+}
+
 for code in $codes; do
   export LANG=$code.UTF-8
   xd_start_game "$launcher" /LOG
@@ -83,14 +94,7 @@ for code in $codes; do
   xd_key "$W" Escape
   expect_true "$code: Escape goes back to the menu" \
     wait_shot "$W" "$dir/back.ppm" 20 alike "$dir/back.ppm" "$dir/menu.ppm" "$(panel_region)" 0.01
-  # Escape in the menu quits; a press in the same frame as the last one
-  # counts with it, so press again while the game runs on.
-  for _ in 1 2 3; do
-    xd_key "$W" Escape 2>/dev/null
-    xd_wait_for 4 sh -c "! kill -0 $XD_GAME_PID" && break
-  done
-  xd_wait_game 20
-  expect_eq "$?" "0" "$code: exit status after Escape in the menu"
+  quit_from_menu "$code"
 
   user=$XD_HOME/.Quillfen/Glimmerdeck
   expect_eq "$(grep -a '^Language = ' "$user/Glimmerdeck.prefs")" "Language = $code" "$code: saved language (the arrow's choice dropped)"
@@ -108,12 +112,7 @@ export LANG=de_AT.UTF-8
 xd_start_game "$launcher" /LOG
 W=$(xd_find_window 60) || fail "de_AT: no window"
 to_menu "$W" "$XD_GAME_DIR" || fail "de_AT: no menu"
-for _ in 1 2 3; do
-  xd_key "$W" Escape 2>/dev/null
-  xd_wait_for 4 sh -c "! kill -0 $XD_GAME_PID" && break
-done
-xd_wait_game 20
-expect_eq "$?" "0" "de_AT: exit status after Escape in the menu"
+quit_from_menu de_AT
 user=$XD_HOME/.Quillfen/Glimmerdeck
 expect_eq "$(grep -a -c "^Load language (de_DE):$TAB${TAB}OK\$" "$user"/Log\ *.log)" "1" "de_AT: German loaded"
 expect_eq "$(grep -a '^Language = ' "$user/Glimmerdeck.prefs")" "Language = de_DE" "de_AT: German saved"

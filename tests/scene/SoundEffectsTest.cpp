@@ -150,7 +150,8 @@ TEST_F(SoundEffectsTest, TheSettingsBoxSwitchesThemOnOK)
     EXPECT_NE(ReadFile(PrefsPath()).find("\nSounds = 0\n"), std::string::npos);
 }
 
-// Paused for lost focus, a sound that plays stops and none starts.
+// Paused for lost focus, a sound that plays stops and none starts; they
+// come back with the focus.
 TEST_F(SoundEffectsTest, APauseForLostFocusSilencesThem)
 {
     StartOnBoard();
@@ -163,10 +164,12 @@ TEST_F(SoundEffectsTest, APauseForLostFocusSilencesThem)
     const BoardCell* second = FaceDownWith(false, first);
     BoardClick(*g_, second->X + g_->CardSize / 2, second->Y + g_->CardSize / 2);
     EXPECT_EQ(Turns(), 1) << "a card turned while paused sounded";
+    // Back in focus, the mismatch turns back with its tuck.
     fake_.Active = true;
-    Pass();
-    Pass();
-    EXPECT_EQ(g_->SoundsHeld, false);
+    for (int pass = 0; pass < 200 && g_->TurnedCount != 0; ++pass) {
+        Pass();
+    }
+    EXPECT_EQ(Plays(SoundPairBack), 1) << "the sounds did not come back with the focus";
 }
 
 // Older or damaged packs: each missing sound is a FAILED line after the
