@@ -45,12 +45,15 @@ state() {
   fi
 }
 # Turns the card at CELL and waits until it shows something else than its back.
+# The game ignores clicks while a found pair fades, so, as a person would, it
+# clicks again when the card has not turned after a moment.
 shots=0
 turn() {
   shots=$((shots + 1))
-  local file=$s/turn$shots.ppm
-  click_card "$1"
-  wait_shot "$W" "$file" 10 face_up "$file" "$1" || return 1
+  local file=$s/turn$shots.ppm deadline=$((SECONDS + 10))
+  until click_card "$1" && wait_shot "$W" "$file" 3 face_up "$file" "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+  done
   [ -n "${picture[$1]:-}" ] || picture[$1]="$file $(card "$1")"
 }
 same_picture() { shown "${picture[$1]%% *}" "$1" "$2"; }
