@@ -10,7 +10,7 @@
 //   bench_minimal_sdl WIDTH HEIGHT [full]
 // Runs until the window is closed, Escape is pressed or the process is killed.
 
-#include "sdl/FramePacer.h"
+#include "posix/FramePacer.h"
 #include "sdl/OpenGlDriver.h"
 
 #include <SDL.h>

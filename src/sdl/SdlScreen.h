@@ -7,7 +7,7 @@
 // renderer (OpenGL, vsync) and the paced flip.
 
 #include "platform/Platform.h"
-#include "sdl/FramePacer.h"
+#include "posix/FramePacer.h"
 
 #include <SDL.h>
 

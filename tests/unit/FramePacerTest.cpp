@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sdl/FramePacer.h"
+#include "posix/FramePacer.h"
 
 #include <gtest/gtest.h>
 
