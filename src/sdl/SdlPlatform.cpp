@@ -270,7 +270,6 @@ void SdlPlatform::message_box(const std::string& title, const std::string& text)
 
 void SdlPlatform::screen_flip()
 {
-    Sprites.FinishFrame();
     Screen.Present();
     Events.Pump();
     Screen.Pace();

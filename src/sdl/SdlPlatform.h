@@ -159,7 +159,7 @@ private:
     SdlText Text;
     SdlSound Sound;
     SdlScreen Screen;
-    SdlSprites Sprites;
+    SdlSprites Sprites{Screen.Composer()};
     SdlEvents Events;
     std::unique_ptr<DecodeAhead> Ahead;
 };

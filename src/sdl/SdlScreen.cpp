@@ -65,6 +65,7 @@ bool SdlScreen::MakeRenderer(SDL_Window* window)
         return false;
     SDL_SetRenderDrawColor(ScreenRenderer, 0, 0, 0, 255);
     SDL_RenderClear(ScreenRenderer);
+    Frame.SetRenderer(ScreenRenderer);
     return true;
 }
 
@@ -144,6 +145,8 @@ void SdlScreen::CloseWindow()
 
 void SdlScreen::Close()
 {
+    // The frame holds textures of the renderer: they go before it does.
+    Frame.SetRenderer(nullptr);
     if (ScreenRenderer != nullptr) {
         SDL_DestroyRenderer(ScreenRenderer);
         ScreenRenderer = nullptr;
@@ -156,6 +159,7 @@ void SdlScreen::Close()
 
 void SdlScreen::Present()
 {
+    Frame.Show();
     if (ScreenRenderer != nullptr)
         SDL_RenderPresent(ScreenRenderer);
 }

@@ -4,10 +4,11 @@
 
 #pragma once
 // The screen facility: video modes, the main window, the full screen, the
-// renderer (OpenGL, vsync) and the paced flip.
+// renderer (OpenGL, vsync), the frame composed on it and the paced flip.
 
 #include "platform/Platform.h"
 #include "posix/FramePacer.h"
+#include "sdl/FrameComposer.h"
 
 #include <SDL.h>
 
@@ -36,6 +37,7 @@ public:
     void CloseWindow();
     // Destroys the renderer and the full-screen window, which restores the video mode.
     void Close();
+    // Shows this frame's draws: composed onto the back buffer, then presented.
     void Present();
     // Sleeps until the paced deadline of the frame just presented.
     void Pace();
@@ -44,6 +46,8 @@ public:
     // The window whose events count: the full screen's, else the main window's.
     SDL_Window* ActiveWindow() const { return FullWindow != nullptr ? FullWindow : MainWindow; }
     bool IsFull() const { return FullWindow != nullptr; }
+    // Where the sprites record their draws; it belongs to the renderer.
+    FrameComposer& Composer() { return Frame; }
 
 private:
     bool MakeRenderer(SDL_Window* window);
@@ -51,6 +55,7 @@ private:
     SDL_Window* MainWindow = nullptr;
     SDL_Window* FullWindow = nullptr;
     SDL_Renderer* ScreenRenderer = nullptr;
+    FrameComposer Frame;
     FramePacer Pacer;
 };
 

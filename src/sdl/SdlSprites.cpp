@@ -23,8 +23,6 @@ struct TextureDeleter {
 void SdlSprites::SetRenderer(SDL_Renderer* renderer)
 {
     FreeAll();
-    // The frame holds textures of the old renderer: they go before it does.
-    Frame.SetRenderer(renderer);
     Renderer = renderer;
 }
 

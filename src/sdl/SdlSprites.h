@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The sprite facility: numbered GPU textures drawn into the frame composer.
+// The sprite facility: numbered GPU textures drawn into the screen's frame
+// composer.
 // A sprite keeps its pixels in main memory only while the game may still
 // work on them (drawing onto a new sprite, saving a grab); otherwise they are
 // read back from the texture on the rare call that needs them. Such a sprite
@@ -23,6 +24,10 @@ namespace glimmer {
 
 class SdlSprites {
 public:
+    explicit SdlSprites(FrameComposer& frame) : Frame(frame) {}
+    SdlSprites(const SdlSprites&) = delete;
+    SdlSprites& operator=(const SdlSprites&) = delete;
+
     // The renderer the textures belong to; null frees every sprite.
     void SetRenderer(SDL_Renderer* renderer);
     void SetFiltering(Filtering filtering);
@@ -43,8 +48,6 @@ public:
     void DrawImage(const SDL_Surface* image, std::int64_t x, std::int64_t y);
     void DrawBox(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height, Colour colour);
     void EndDrawing();
-    // Puts this frame's draws on the back buffer, ready to be presented.
-    void FinishFrame() { Frame.Show(); }
     // A draw already recorded keeps the texture until its frame is shown.
     void Free(int number);
     void FreeAll();
@@ -75,7 +78,7 @@ private:
     ScaleMode Scale = ScaleMode::Nearest;
     std::map<int, Sprite> Sprites;
     int DrawingOn = -1;
-    FrameComposer Frame;
+    FrameComposer& Frame;
 };
 
 } // namespace glimmer
