@@ -3,14 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's own CPU time for one pass of the main loop, on the fake platform:
-// the studio splash (one sprite), the menu over the dealt board, and the
-// busiest pass there is: 150 flakes, 48 cards with a pair fading, the pointer
-// and the well-done overlay. The fake records every draw; the replay of one
+// the studio splash (one sprite), the menu over the dealt board, the settings
+// with and without the keyboard's focus ring (the scene with the most items),
+// and the busiest pass there is: 150 flakes, 48 cards with a pair fading, the
+// pointer and the well-done overlay. The fake records every draw; the replay of one
 // recorded busy pass tells how much of the figure is the recording itself.
 // On a busy machine read the CPU column: wall time includes time preempted.
 //   bench_game_pass --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include "game/Board.h"
+#include "menus/Settings.h"
 #include "shell/MainLoop.h"
 #include "state/GameState.h"
 #include "support/GameFixture.h"
@@ -103,6 +105,18 @@ void BM_PassMenu(benchmark::State& state)
     RunPasses(state, game, [](GameState&) {});
 }
 BENCHMARK(BM_PassMenu)->Unit(benchmark::kMicrosecond);
+
+// The settings over the board, the ring on its first item when the keyboard is in use.
+void BM_PassSettings(benchmark::State& state, bool ringShown)
+{
+    BenchGame game;
+    game.ToMenu();
+    OpenSettings(game.G());
+    game.G().Focus.Shown = ringShown;
+    RunPasses(state, game, [](GameState&) {});
+}
+BENCHMARK_CAPTURE(BM_PassSettings, NoRing, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PassSettings, Ringed, true)->Unit(benchmark::kMicrosecond);
 
 void BM_PassFullBoard(benchmark::State& state)
 {
