@@ -6,8 +6,9 @@
 // the studio splash (one sprite), the menu over the dealt board, the settings
 // with and without the keyboard's focus ring (the scene with the most items),
 // and the busiest pass there is: 150 flakes, 48 cards with a pair fading, the
-// pointer and the well-done overlay. The fake records every draw; the replay of one
-// recorded busy pass tells how much of the figure is the recording itself.
+// pointer and the well-done overlay. The fake records every draw; the replay
+// of one recorded busy pass tells how much of the figure is the recording
+// itself.
 // On a busy machine read the CPU column: wall time includes time preempted.
 //   bench_game_pass --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 

@@ -46,7 +46,7 @@ public:
     // The window whose events count: the full screen's, else the main window's.
     SDL_Window* ActiveWindow() const { return FullWindow != nullptr ? FullWindow : MainWindow; }
     bool IsFull() const { return FullWindow != nullptr; }
-    // Where the sprites record their draws; it belongs to the renderer.
+    // Where the sprites record their draws; a new renderer or a close empties it.
     FrameComposer& Composer() { return Frame; }
 
 private:
