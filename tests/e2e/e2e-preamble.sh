@@ -11,6 +11,12 @@
 # The first word is required: a sourced file given no words would see the
 # test's own arguments instead.
 set -u
+# The runner's own locale and desktop must not reach the game: LANG picks its
+# first language, LC_ALL its window title's encoding, and a Wayland session or
+# SDL_VIDEODRIVER would take it off the test's display. A test that wants a
+# language exports its own LANG after this.
+export LANG=C.UTF-8
+unset LC_ALL LANGUAGE WAYLAND_DISPLAY SDL_VIDEODRIVER
 case ${1:-} in
   display)
     # shellcheck source=harness/xdisplay.sh

@@ -48,9 +48,16 @@ expect_eq "$(grep -c FAILED "$log")" "0" "no FAILED line"
 # figures come from the same sources the report names.
 page=$(getconf PAGESIZE)
 total=$(($(getconf _PHYS_PAGES) * page))
-# The processor's brand string as the kernel read it, leading blanks gone, at
-# most 48 characters; only where the kernel names no model is the form checked.
-cpu=$(sed -n 's/^model name[[:space:]]*:[[:space:]]*//p' /proc/cpuinfo | head -n 1 | cut -c 1-48)
+# The processor's brand string as CPUID gives it (the probe built with the
+# tests), leading blanks gone, trailing ones kept, at most 48 characters; the
+# kernel's "model name" stands in only where the processor gives none, as it
+# does for the game. /proc/cpuinfo may name a virtual processor otherwise.
+CPU_BRAND=${CPU_BRAND:-$GAME_DIR/../tests/e2e/cpu_brand}
+[ -x "$CPU_BRAND" ] || fail "no brand string probe at $CPU_BRAND"
+cpu=$("$CPU_BRAND")
+[ -n "$cpu" ] || cpu=$(sed -n 's/^model name[[:space:]]*:[[:space:]]*//p' /proc/cpuinfo | head -n 1)
+cpu=${cpu#"${cpu%%[! ]*}"}
+cpu=${cpu:0:48}
 if [ -n "$cpu" ]; then
   cpu_line="CPU Name:$TAB$TAB$cpu"
 else
@@ -71,6 +78,8 @@ case $(uname -r) in
   2.6.*) os=1200 ;;
   *) os=2000 ;;
 esac
+# The monitors SDL counts on the harness's Xvfb: one screen, one output.
+monitors=1
 names=$(unzip -p "$GAME_DIR/GlimmerdeckLanguages.zelk" '*.language' | sed -n 's/^tLangFileNAME = //p' | tr -d '\r' | sort)
 expected=(
   "" "[SYSTEM DETAILS]" "$cpu_line"
@@ -78,7 +87,7 @@ expected=(
   "Available CPU cores:$TAB$TAB$(getconf _NPROCESSORS_ONLN)"
   "Total physical memory:$TAB$TAB$total"
   "Free physical memory:$TAB$TAB$free"
-  "Number of desktops:$TAB${TAB}1"
+  "Number of desktops:$TAB$TAB$monitors"
   "Operating system:$TAB$TAB$os"
   "" "[GAME DETAILS]"
   "Title:$TAB${TAB}Glimmerdeck"

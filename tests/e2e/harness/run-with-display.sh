@@ -21,6 +21,9 @@ on_signal() {
 }
 trap on_signal TERM INT HUP
 
+# As for the game in the end-to-end tests: the runner's locale and desktop stay out.
+export LANG=C.UTF-8
+unset LC_ALL LANGUAGE WAYLAND_DISPLAY SDL_VIDEODRIVER
 xd_start_display
 "$@" &
 command_pid=$!
