@@ -5,6 +5,7 @@
 #include "menus/Questions.h"
 
 #include "game/Board.h"
+#include "i18n/ReadingDirection.h"
 #include "menus/Panel.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The question's text, between the title and the answers.
 constexpr std::int64_t QuestionY = 220;
-// YES and NO side by side, in this order.
+// YES and NO, in this order; YES stands where reading starts.
 constexpr std::int64_t YesItem = 0;
 constexpr std::int64_t NoItem = 1;
 
@@ -36,8 +37,9 @@ AfterClick QuitGame(GameState& g)
 
 std::vector<SceneItem> Answers(GameState& g, ClickAction yes)
 {
-    return {TextItem(g, EntryYes, ButtonImage.Height, yes, YesItem, 0),
-            TextItem(g, EntryNo, ButtonImage.Height, BackToMenu, NoItem, 0)};
+    const std::int64_t yesColumn = ReadsRightToLeft(g) ? 1 : 0;
+    return {TextItem(g, EntryYes, ButtonImage.Height, yes, yesColumn, 0),
+            TextItem(g, EntryNo, ButtonImage.Height, BackToMenu, 1 - yesColumn, 0)};
 }
 
 } // namespace

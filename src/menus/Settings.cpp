@@ -8,6 +8,7 @@
 #include "game/Board.h"
 #include "game/Snow.h"
 #include "i18n/Catalogue.h"
+#include "i18n/ReadingDirection.h"
 #include "i18n/StartLanguage.h"
 #include "menus/Panel.h"
 #include "menus/SettingsRows.h"
@@ -93,11 +94,12 @@ AfterClick CancelChoices(GameState& g)
     return AfterClick::GoOn;
 }
 
-// On the line below the rows.
+// On the line below the rows, OK first in reading order.
 std::vector<SceneItem> ButtonItems(GameState& g)
 {
-    return {TextItem(g, EntrySettingsOk, ButtonImage.Height, Ok, 0, SettingsRowCount),
-            TextItem(g, EntrySettingsCancel, ButtonImage.Height, CancelChoices, 1, SettingsRowCount)};
+    const std::int64_t okColumn = ReadsRightToLeft(g) ? 1 : 0;
+    return {TextItem(g, EntrySettingsOk, ButtonImage.Height, Ok, okColumn, SettingsRowCount),
+            TextItem(g, EntrySettingsCancel, ButtonImage.Height, CancelChoices, 1 - okColumn, SettingsRowCount)};
 }
 
 } // namespace
@@ -124,7 +126,7 @@ void DrawSettingsOverlay(GameState& g)
     DrawPanel(g);
     DrawTitle(g, SpriteSettings);
     p.sprite_draw(SpriteSettingsBody, o.Mx + SettingsBodyX, o.My + SettingsBodyY);
-    p.sprite_draw(SpriteOk, SettingsOkX(g), o.My + DialogButtonsY);
+    p.sprite_draw(SpriteOk, SettingsOkX(g, p.sprite_width(SpriteOk)), o.My + DialogButtonsY);
     p.sprite_draw(SpriteCancel, SettingsCancelX(g, p.sprite_width(SpriteCancel)), o.My + DialogButtonsY);
     DrawSettingsRows(g);
 }

@@ -5,6 +5,7 @@
 #include "menus/SettingsRows.h"
 
 #include "i18n/Catalogue.h"
+#include "i18n/ReadingDirection.h"
 #include "menus/Panel.h"
 #include "platform/Platform.h"
 #include "presentation/Sprites.h"
@@ -13,6 +14,7 @@
 #include "state/GameState.h"
 
 #include <iterator>
+#include <utility>
 
 namespace glimmer {
 
@@ -75,26 +77,24 @@ void StepWindowSize(GameState& g, std::int64_t step)
 // Where a row's box picture stands.
 Area BoxPicture(GameState& g, std::int64_t row)
 {
-    const PanelOrigin o = PanelCorner(g);
-    return {o.Mx + LeftArrowX + ControlInset, o.My + RowY(row) + ControlInset, g.P.sprite_width(SpriteBox),
+    const std::int64_t width = g.P.sprite_width(SpriteBox);
+    return {PanelX(g, LeftArrowX + ControlInset, width), PanelCorner(g).My + RowY(row) + ControlInset, width,
             g.P.sprite_height(SpriteBox)};
 }
 
 void DrawStrip(GameState& g, int strip, std::int64_t row)
 {
-    const PanelOrigin o = PanelCorner(g);
-    g.P.sprite_draw(strip, o.Mx + StripX, o.My + RowY(row));
+    g.P.sprite_draw(strip, PanelX(g, StripX, StripWidth), PanelCorner(g).My + RowY(row));
 }
 
-void DrawArrowsGreyed(GameState& g, std::int64_t row, bool left, bool right)
+// Greys the arrow that steps back, the one that steps forward, or both.
+void DrawArrowsGreyed(GameState& g, std::int64_t row, bool back, bool forward)
 {
-    const PanelOrigin o = PanelCorner(g);
-    const std::int64_t y = o.My + RowY(row) + ControlInset;
-    if (left) {
-        g.P.sprite_draw(SpriteLeftOff, o.Mx + LeftArrowX + ControlInset, y);
-    }
-    if (right) {
-        g.P.sprite_draw(SpriteRightOff, o.Mx + RightArrowX + ControlInset, y);
+    const std::int64_t y = PanelCorner(g).My + RowY(row) + ControlInset;
+    for (const auto& [arrow, greyed] : {std::pair{BackArrow(g), back}, std::pair{ForwardArrow(g), forward}}) {
+        if (greyed) {
+            g.P.sprite_draw(arrow.Greyed, ArrowX(g, arrow), y);
+        }
     }
 }
 
@@ -162,8 +162,9 @@ constexpr RowActions Rows[] = {
 };
 static_assert(std::size(Rows) == SettingsRowCount, "one behaviour for each row");
 
-// A row with arrows is ringed from the left arrow's entry to as far past the
-// right arrow's picture, as high as the strip between them; a box row round its box.
+// A row with arrows is ringed from the back arrow's entry to as far past the
+// forward arrow's picture, as high as the strip between them; a box row round
+// its box. The arrow keys take the arrows as they stand on the screen.
 SceneItem RowItem(GameState& g, std::int64_t row)
 {
     const SettingsRowLook& look = SettingsRows[row];
@@ -171,12 +172,14 @@ SceneItem RowItem(GameState& g, std::int64_t row)
     if (look.Control == RowControl::Box) {
         return {{EntryArea(g, look.First, ControlSize), does.First}, {}, {}, BoxPicture(g, row), 0, row};
     }
-    const PanelOrigin o = PanelCorner(g);
-    const std::int64_t end = o.Mx + RightArrowX + 2 * ControlInset + g.P.image_width(ImageRight);
-    const Area ring{o.Mx + LeftArrowX, o.My + RowY(row), end - o.Mx - LeftArrowX, StripRowHeight};
-    const Control left{EntryArea(g, look.First, ControlSize), does.First};
-    const Control right{EntryArea(g, look.Second, ControlSize), does.Second};
-    return {{}, left, right, ring, 0, row};
+    const std::int64_t ringWidth = RightArrowX + 2 * ControlInset + g.P.image_width(ImageRight) - LeftArrowX;
+    const Area ring{PanelX(g, LeftArrowX, ringWidth), PanelCorner(g).My + RowY(row), ringWidth, StripRowHeight};
+    const Control back{EntryArea(g, look.First, ControlSize), does.First};
+    const Control forward{EntryArea(g, look.Second, ControlSize), does.Second};
+    if (ReadsRightToLeft(g)) {
+        return {{}, forward, back, ring, 0, row};
+    }
+    return {{}, back, forward, ring, 0, row};
 }
 
 } // namespace

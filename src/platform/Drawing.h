@@ -39,6 +39,9 @@ public:
     virtual void text_end() = 0;
     virtual void text_font(int number) = 0;
     virtual void text_colour(Colour colour) = 0;
+    // The language of the texts drawn and measured from now on, a tag such as
+    // "zh-TW" (empty: the system's), so Han text takes its own glyph forms.
+    virtual void text_language(const std::string& tag) = 0;
     virtual void text_move_to(double x, double y) = 0;
     virtual void text_draw(const std::string& text) = 0;
     virtual void text_paragraph(const std::string& text, std::int64_t width, std::int64_t height, TextAlign align) = 0;

@@ -5,6 +5,7 @@
 #include "presentation/TextSprites.h"
 
 #include "i18n/Catalogue.h"
+#include "i18n/ReadingDirection.h"
 #include "i18n/StartLanguage.h"
 #include "platform/Platform.h"
 #include "presentation/Credits.h"
@@ -129,6 +130,7 @@ void CreditsBody(GameState& g)
     ImageToSprite(p, SpriteCreditsBody, image, BodyImage.Width, BodyImage.Height);
 }
 
+// The labels flush with the body's edge where reading starts, the arrows inside.
 void SettingsBody(GameState& g)
 {
     Platform& p = g.P;
@@ -136,10 +138,13 @@ void SettingsBody(GameState& g)
     if (image == 0) {
         return;
     }
+    const bool fromRight = ReadsRightToLeft(g);
     for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
         const SettingsRowLook& look = SettingsRows[row];
-        p.text_move_to(0, static_cast<double>(RowY(row) - SettingsBodyY));
-        p.text_draw(TextOf(g, look.Label, look.EnglishLabel));
+        const std::string label = TextOf(g, look.Label, look.EnglishLabel);
+        const double x = fromRight ? static_cast<double>(BodyImage.Width) - p.text_width(label) : 0.0;
+        p.text_move_to(x, static_cast<double>(RowY(row) - SettingsBodyY));
+        p.text_draw(label);
     }
     p.text_end();
     if (!p.sprite_create(SpriteSettingsBody, BodyImage.Width, BodyImage.Height, false)) {
@@ -148,11 +153,13 @@ void SettingsBody(GameState& g)
     }
     if (p.sprite_begin_drawing(SpriteSettingsBody)) {
         p.draw_image(image, 0, 0);
+        const std::int64_t bodyX = PanelCorner(g).Mx + SettingsBodyX;
         for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
             if (SettingsRows[row].Control == RowControl::Arrows) {
                 const std::int64_t y = RowY(row) - SettingsBodyY + ControlInset;
-                p.draw_image(ImageLeft, BodyArrowX, y);
-                p.draw_image(ImageRight, RightArrowX + ControlInset - SettingsBodyX, y);
+                for (const RowArrow& arrow : {BackArrow(g), ForwardArrow(g)}) {
+                    p.draw_image(arrow.Image, ArrowX(g, arrow) - bodyX, y);
+                }
             }
         }
         p.drawing_end();
@@ -162,7 +169,9 @@ void SettingsBody(GameState& g)
 
 // One row of 30 pixels per text, each centred in 280. Every row is drawn on an
 // image of its own, so an accent or a descender never reaches a neighbouring row.
-void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colour colour, std::int64_t selected)
+// Rows given a language each are drawn in their own; the others in the texts'.
+void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colour colour, std::int64_t selected,
+                 const std::vector<std::string>& languages = {})
 {
     Platform& p = g.P;
     if (rows.empty()) {
@@ -170,7 +179,11 @@ void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colo
     }
     const std::int64_t height = StripRowHeight * static_cast<std::int64_t>(rows.size());
     std::vector<std::int64_t> images;
-    for (const std::string& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string& row = rows[r];
+        if (r < languages.size()) {
+            p.text_language(languages[r]);
+        }
         const std::int64_t image = BeginTextImage(p, StripWidth, StripRowHeight, 1, colour);
         if (image != 0) {
             p.text_move_to(140.0 - p.text_width(row) / 2.0, 0.0);
@@ -179,6 +192,7 @@ void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colo
         }
         images.push_back(image);
     }
+    p.text_language(TextLanguage(g));
     const auto freeImages = [&p, &images] {
         for (const std::int64_t image : images) {
             if (image != 0) {
@@ -238,18 +252,42 @@ PanelOrigin PanelCorner(GameState& g)
     return {(g.ScreenWidth - g.P.sprite_width(SpriteMenu)) / 2, (g.ScreenHeight - g.P.sprite_height(SpriteMenu)) / 2};
 }
 
-std::int64_t SettingsOkX(GameState& g)
+std::int64_t PanelX(GameState& g, std::int64_t offset, std::int64_t width)
 {
-    return PanelCorner(g).Mx + DialogButtonInset;
+    const std::int64_t mx = PanelCorner(g).Mx;
+    return ReadsRightToLeft(g) ? mx + g.P.sprite_width(SpriteMenu) - offset - width : mx + offset;
+}
+
+RowArrow BackArrow(const GameState& g)
+{
+    return ReadsRightToLeft(g) ? RowArrow{LeftArrowX + ControlInset, ImageRight, SpriteRightOff}
+                               : RowArrow{LeftArrowX + ControlInset, ImageLeft, SpriteLeftOff};
+}
+
+RowArrow ForwardArrow(const GameState& g)
+{
+    return ReadsRightToLeft(g) ? RowArrow{RightArrowX + ControlInset, ImageLeft, SpriteLeftOff}
+                               : RowArrow{RightArrowX + ControlInset, ImageRight, SpriteRightOff};
+}
+
+std::int64_t ArrowX(GameState& g, const RowArrow& arrow)
+{
+    return PanelX(g, arrow.Offset, g.P.image_width(arrow.Image));
+}
+
+std::int64_t SettingsOkX(GameState& g, std::int64_t width)
+{
+    return PanelX(g, DialogButtonInset, width);
 }
 
 std::int64_t SettingsCancelX(GameState& g, std::int64_t width)
 {
-    return PanelCorner(g).Mx + g.P.sprite_width(SpriteMenu) - width - DialogButtonInset;
+    return PanelX(g, g.P.sprite_width(SpriteMenu) - width - DialogButtonInset, width);
 }
 
 void RenderLabelSprites(GameState& g)
 {
+    g.P.text_language(TextLanguage(g));
     const PanelOrigin o = PanelCorner(g);
     const auto centred = [&g](std::int64_t w) { return (g.ScreenWidth - w) / 2; };
     const auto menuEntry = [&](ButtonEntry entry, int n, const char* key) {
@@ -265,28 +303,37 @@ void RenderLabelSprites(GameState& g)
     ParagraphSprite(g, SpriteStartQuestion, TextOf(g, "tQuestionsSTART"));
     const std::int64_t okWidth =
         ButtonLine(g, EntryCreditsOk, SpriteOk, "tMenuOK", 3, ButtonImage, o.My + DialogButtonsY, centred);
-    // YES and NO sit 20 pixels inside the edges of the quit question, for both questions.
+    // YES and NO sit inside the edges of the quit question, for both questions:
+    // YES at the side a reader starts from.
     const std::int64_t questionWidth = g.P.sprite_width(SpriteQuitQuestion);
     const std::int64_t questionX = (g.ScreenWidth - questionWidth) / 2;
-    ButtonLine(g, EntryYes, SpriteYes, "tMenuYES", 3, ButtonImage, o.My + AnswersY,
-               [questionX](std::int64_t) { return questionX + 20; });
-    ButtonLine(g, EntryNo, SpriteNo, "tMenuNO", 3, ButtonImage, o.My + AnswersY,
-               [questionX, questionWidth](std::int64_t w) { return questionX + questionWidth - w - 20; });
+    const bool fromRight = ReadsRightToLeft(g);
+    const auto nearEdge = [questionX](std::int64_t) { return questionX + AnswerInset; };
+    const auto farEdge = [questionX, questionWidth](std::int64_t w) {
+        return questionX + questionWidth - w - AnswerInset;
+    };
+    if (fromRight) {
+        ButtonLine(g, EntryYes, SpriteYes, "tMenuYES", 3, ButtonImage, o.My + AnswersY, farEdge);
+        ButtonLine(g, EntryNo, SpriteNo, "tMenuNO", 3, ButtonImage, o.My + AnswersY, nearEdge);
+    } else {
+        ButtonLine(g, EntryYes, SpriteYes, "tMenuYES", 3, ButtonImage, o.My + AnswersY, nearEdge);
+        ButtonLine(g, EntryNo, SpriteNo, "tMenuNO", 3, ButtonImage, o.My + AnswersY, farEdge);
+    }
     for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
         const SettingsRowLook& look = SettingsRows[row];
         const std::int64_t y = o.My + RowY(row);
         if (look.Control == RowControl::Box) {
-            SetButton(g, look.First, SpriteBox, o.Mx + LeftArrowX, y, ControlSize);
+            SetButton(g, look.First, SpriteBox, PanelX(g, LeftArrowX, ControlSize), y, ControlSize);
         } else {
-            SetButton(g, look.First, ImageLeft, o.Mx + LeftArrowX, y, ControlSize);
-            SetButton(g, look.Second, ImageRight, o.Mx + RightArrowX, y, ControlSize);
+            SetButton(g, look.First, ImageLeft, PanelX(g, LeftArrowX, ControlSize), y, ControlSize);
+            SetButton(g, look.Second, ImageRight, PanelX(g, RightArrowX, ControlSize), y, ControlSize);
         }
     }
     CreditsBody(g);
     SettingsBody(g);
     DisplayKindStrip(g);
     if (okWidth >= 0) {
-        SetButton(g, EntrySettingsOk, SpriteOk, SettingsOkX(g), o.My + DialogButtonsY, okWidth);
+        SetButton(g, EntrySettingsOk, SpriteOk, SettingsOkX(g, okWidth), o.My + DialogButtonsY, okWidth);
     }
     ButtonLine(g, EntrySettingsCancel, SpriteCancel, "tMenuCANCEL", 3, ButtonImage, o.My + DialogButtonsY,
                [&g](std::int64_t w) { return SettingsCancelX(g, w); });
@@ -304,11 +351,14 @@ void ApplyLanguageChange(GameState& g, const std::string& code)
 
 void RenderLanguageStrip(GameState& g)
 {
+    // Each name in its own language: 繁體中文 in the Traditional forms, 日本語 in the Japanese.
     std::vector<std::string> names;
+    std::vector<std::string> languages;
     for (const LanguageRecord* record : g.LanguageTable.InOrder()) {
         names.push_back(record->Name);
+        languages.push_back(record->LangId);
     }
-    StripSprite(g, SpriteLanguageStrip, names, TextColour, IndexOfLanguage(g, g.Language));
+    StripSprite(g, SpriteLanguageStrip, names, TextColour, IndexOfLanguage(g, g.Language), languages);
 }
 
 void RenderTextSprites(GameState& g)

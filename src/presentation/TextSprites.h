@@ -33,6 +33,10 @@ struct PanelOrigin {
 };
 // The panel's top-left corner, centred on the screen.
 PanelOrigin PanelCorner(GameState& g);
+// Where a thing of the given width stands offset pixels inside the panel's
+// left edge; in a language read from the right, as far inside its right edge:
+// the panel mirrored.
+std::int64_t PanelX(GameState& g, std::int64_t offset, std::int64_t width);
 
 // Where the entries stand, as offsets from the panel's corner.
 // The main menu's entries, top to bottom, from EntryStart on.
@@ -41,10 +45,13 @@ constexpr std::int64_t MenuEntryY[] = {150, 230, 310, 390, 480};
 constexpr std::int64_t AnswersY = 300;
 // The OK of the credits, and OK and CANCEL of the settings.
 constexpr std::int64_t DialogButtonsY = 540;
-// The settings' OK and CANCEL stand this far inside the panel's left and right edges.
+// The settings' OK and CANCEL stand this far inside the panel's left and right
+// edges, OK first in reading order.
 constexpr std::int64_t DialogButtonInset = 100;
-std::int64_t SettingsOkX(GameState& g);
+std::int64_t SettingsOkX(GameState& g, std::int64_t width);
 std::int64_t SettingsCancelX(GameState& g, std::int64_t width);
+// YES and NO stand this far inside the quit question's edges, YES first in reading order.
+constexpr std::int64_t AnswerInset = 20;
 
 // The settings rows, top to bottom, RowPitch apart. A new row goes here, into
 // SettingsRows below and into the rows of menus/SettingsRows.cpp.
@@ -92,8 +99,21 @@ constexpr std::int64_t StripX = 294;
 // An arrow's or a box's entry is this wide and high; its picture stands ControlInset inside it.
 constexpr std::int64_t ControlSize = 20;
 constexpr std::int64_t ControlInset = 5;
-// Where the left arrows stand inside the settings body, right of the labels.
+// Where the labels end in a left-to-right panel: the left arrows stand there.
 constexpr std::int64_t BodyArrowX = LeftArrowX + ControlInset - SettingsBodyX;
+// A row's arrow picture: the one that steps back stands nearer the label and
+// points against the reading, left in a left-to-right panel, right in a mirrored one.
+struct RowArrow {
+    // Inside the panel's edge where reading starts.
+    std::int64_t Offset;
+    // The picture in the settings body, and the greyed sprite over it when it cannot step.
+    int Image;
+    int Greyed;
+};
+RowArrow BackArrow(const GameState& g);
+RowArrow ForwardArrow(const GameState& g);
+// The screen x of an arrow's picture.
+std::int64_t ArrowX(GameState& g, const RowArrow& arrow);
 
 // The image a text sprite is drawn on, in pixels; a line wider than its image
 // is cut at the image's right edge.

@@ -99,6 +99,7 @@ public:
     void text_end() override;
     void text_font(int number) override;
     void text_colour(Colour colour) override;
+    void text_language(const std::string& tag) override;
     void text_move_to(double x, double y) override;
     void text_draw(const std::string& text) override;
     void text_paragraph(const std::string& text, std::int64_t width, std::int64_t height, TextAlign align) override;

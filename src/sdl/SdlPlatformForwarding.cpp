@@ -201,6 +201,10 @@ void SdlPlatform::text_colour(Colour colour)
 {
     Text.Colour(colour);
 }
+void SdlPlatform::text_language(const std::string& tag)
+{
+    Text.Language(tag);
+}
 void SdlPlatform::text_move_to(double x, double y)
 {
     Text.MoveTo(x, y);

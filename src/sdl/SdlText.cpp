@@ -8,6 +8,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace glimmer {
 
@@ -53,6 +54,34 @@ void CopyFromCanvas(cairo_surface_t* canvas, SDL_Surface* image)
             to[3] = static_cast<std::uint8_t>(a);
         }
     }
+}
+
+// The language of the texts being laid out where it writes Han characters, as
+// fontconfig names it: "ja", "ko", "zh-tw", "zh-cn" (their forms differ); empty
+// for every other language.
+std::string HanLanguage;
+
+std::string HanLanguageOf(const PangoLanguage* language)
+{
+    const std::string tag = language == nullptr ? "" : pango_language_to_string(language);
+    const std::string primary = tag.substr(0, tag.find('-'));
+    if (primary == "zh")
+        return tag;
+    return primary == "ja" || primary == "ko" ? primary : "";
+}
+
+// Pango tags a run with its text's language only where that language uses the
+// run's script; Hanja in a Korean text come with the tag "xx", which chooses no
+// face. They are Korean: the font alias's rules run once more with that tag.
+void TagHanWithoutLanguage(FcPattern* pattern, gpointer)
+{
+    FcChar8* lang = nullptr;
+    if (HanLanguage.empty() || FcPatternGetString(pattern, FC_LANG, 0, &lang) != FcResultMatch ||
+        std::strcmp(reinterpret_cast<const char*>(lang), "xx") != 0)
+        return;
+    FcPatternDel(pattern, FC_LANG);
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(HanLanguage.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
 }
 
 PangoAlignment PangoAlign(TextAlign align)
@@ -166,6 +195,23 @@ void SdlText::Colour(glimmer::Colour colour)
     Alpha = ((colour >> 24) & 0xFFu) / 255.0;
 }
 
+void SdlText::Language(const std::string& tag)
+{
+    CurrentLanguage = tag.empty() ? nullptr : pango_language_from_string(tag.c_str());
+    const std::string han = HanLanguageOf(CurrentLanguage);
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    if (han == HanLanguage || !PANGO_IS_FC_FONT_MAP(map))
+        return;
+    static const bool hooked = [map] {
+        pango_fc_font_map_set_default_substitute(PANGO_FC_FONT_MAP(map), TagHanWithoutLanguage, nullptr, nullptr);
+        return true;
+    }();
+    (void)hooked;
+    HanLanguage = han;
+    // Pango keeps the faces it chose for "xx" runs: they may change now.
+    pango_fc_font_map_substitute_changed(PANGO_FC_FONT_MAP(map));
+}
+
 void SdlText::MoveTo(double x, double y)
 {
     X = x;
@@ -175,24 +221,59 @@ void SdlText::MoveTo(double x, double y)
 PangoLayout* SdlText::NewLayout(cairo_t* context, const std::string& text) const
 {
     PangoLayout* layout = pango_cairo_create_layout(context);
+    // The language picks the fallback face, and so the glyph forms, of Han text.
+    if (CurrentLanguage != nullptr)
+        pango_context_set_language(pango_layout_get_context(layout), CurrentLanguage);
     if (CurrentFont != nullptr)
         pango_layout_set_font_description(layout, CurrentFont);
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
     return layout;
 }
 
-int SdlText::PrimaryAscent(PangoLayout* layout) const
+PangoFont* SdlText::PrimaryFont(PangoLayout* layout) const
 {
-    if (CurrentFont == nullptr)
-        return pango_layout_get_baseline(layout);
-    PangoFont* font = pango_context_load_font(pango_layout_get_context(layout), CurrentFont);
-    if (font == nullptr)
-        return pango_layout_get_baseline(layout);
-    PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
-    const int ascent = pango_font_metrics_get_ascent(metrics);
+    return CurrentFont == nullptr ? nullptr : pango_context_load_font(pango_layout_get_context(layout), CurrentFont);
+}
+
+double SdlText::DrawDown(PangoLayout* layout) const
+{
+    // The baseline stays where the game's own face puts it: a fallback face
+    // with a taller line (Han, Kana, Arabic) would otherwise push the text
+    // down onto the line below. The top-left corner is still that of
+    // everything the text draws: an accent that rises above the line's
+    // logical top (the caron of "Č") moves the line down.
+    PangoRectangle ink{};
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, &ink, &logical);
+    const int baseline = pango_layout_get_baseline(layout);
+    PangoFont* primary = PrimaryFont(layout);
+    if (primary == nullptr)
+        return std::max(0, logical.y - ink.y) / static_cast<double>(PANGO_SCALE);
+    PangoFontMetrics* metrics = pango_font_get_metrics(primary, nullptr);
+    const int lift = baseline - pango_font_metrics_get_ascent(metrics);
     pango_font_metrics_unref(metrics);
-    g_object_unref(font);
-    return ascent;
+    // A line that mixes the game's face with a fallback's (Latin words in a
+    // Japanese line) keeps the baseline of the game's face: only its own
+    // letters' accents move it, as in a line of those letters alone, and no
+    // ink rises out of the top of the image.
+    int primaryTop = 0;
+    bool primaryRuns = false, otherRuns = false;
+    for (GSList* run = pango_layout_get_line_readonly(layout, 0)->runs; run != nullptr; run = run->next) {
+        auto* item = static_cast<PangoGlyphItem*>(run->data);
+        if (item->item->analysis.font != primary) {
+            otherRuns = true;
+            continue;
+        }
+        PangoRectangle runInk{};
+        pango_glyph_string_extents(item->glyphs, primary, &runInk, nullptr);
+        primaryTop = primaryRuns ? std::min(primaryTop, runInk.y) : runInk.y;
+        primaryRuns = true;
+    }
+    g_object_unref(primary);
+    if (!primaryRuns || !otherRuns)
+        return std::max(-lift, logical.y - ink.y) / static_cast<double>(PANGO_SCALE);
+    const double down = std::max(-lift, logical.y - (baseline + primaryTop)) / static_cast<double>(PANGO_SCALE);
+    return std::max(down, -Y - ink.y / static_cast<double>(PANGO_SCALE));
 }
 
 void SdlText::Paint(PangoLayout* layout, double down)
@@ -207,17 +288,7 @@ void SdlText::Draw(const std::string& text)
     if (Context == nullptr)
         return;
     PangoLayout* layout = NewLayout(Context, text);
-    // The baseline stays where the game's own face puts it: a fallback face
-    // with a taller line (Han, Kana, Arabic) would otherwise push the text
-    // down onto the line below. The top-left corner is still that of
-    // everything the text draws: an accent that rises above the line's
-    // logical top (the caron of "Č") moves the line down.
-    PangoRectangle ink{};
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout, &ink, &logical);
-    const int lift = pango_layout_get_baseline(layout) - PrimaryAscent(layout);
-    const double down = std::max(-lift, logical.y - ink.y) / static_cast<double>(PANGO_SCALE);
-    Paint(layout, down);
+    Paint(layout, DrawDown(layout));
     g_object_unref(layout);
 }
 

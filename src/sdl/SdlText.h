@@ -36,6 +36,8 @@ public:
     bool DrawsOn(const SDL_Surface* image) const { return Context != nullptr && Target == image; }
     void Font(int number);
     void Colour(glimmer::Colour colour);
+    // A language tag for every later layout ("": the system's).
+    void Language(const std::string& tag);
     void MoveTo(double x, double y);
     void Draw(const std::string& text);
     void Paragraph(const std::string& text, std::int64_t width, std::int64_t height, TextAlign align);
@@ -47,14 +49,17 @@ private:
     cairo_t* MeasuringContext();
     // Shows the layout at the pen, moved down by down pixels.
     void Paint(PangoLayout* layout, double down);
-    // Ascent of the face the current font resolves to first, in Pango units.
-    int PrimaryAscent(PangoLayout* layout) const;
+    // The face the current font resolves to first; null without a font.
+    PangoFont* PrimaryFont(PangoLayout* layout) const;
+    // How far down Draw moves the layout from the pen, in pixels.
+    double DrawDown(PangoLayout* layout) const;
 
     // Points become pixels at the resolution the art was made for, whatever
     // the monitor reports: every picture and text box has a fixed pixel size.
     static constexpr double Dpi = 96.0;
     std::map<int, PangoFontDescription*> Fonts;
     const PangoFontDescription* CurrentFont = nullptr;
+    PangoLanguage* CurrentLanguage = nullptr;
     double Red = 1.0, Green = 1.0, Blue = 1.0, Alpha = 1.0;
     double X = 0.0, Y = 0.0;
     SDL_Surface* Target = nullptr;

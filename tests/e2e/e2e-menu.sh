@@ -13,6 +13,26 @@ panel_origin() {
   MY=$((($2 - 640) / 2))
 }
 
+# 1 while the game shows a language read from the right (set it with
+# reads_from_right): its panels are mirrored.
+MIRRORED=0
+# reads_from_right LANGID: sets MIRRORED for the language file's LANGID, as the game reads it.
+reads_from_right() {
+  case ${1%%[-_]*} in
+    ar | arc | ckb | dv | fa | he | iw | ps | sd | syr | ug | ur | yi) MIRRORED=1 ;;
+    *) MIRRORED=0 ;;
+  esac
+}
+# panel_x OFFSET WIDTH: the screen x of a thing OFFSET inside the panel's left
+# edge, or, mirrored, as far inside its right edge.
+panel_x() {
+  if [ "$MIRRORED" -eq 1 ]; then
+    echo $((MX + 678 - $1 - $2))
+  else
+    echo $((MX + $1))
+  fi
+}
+
 # Mean absolute difference (0..1) of two same-sized pictures, or of region WxH+X+Y.
 img_diff() {
   local crop=()
@@ -116,25 +136,27 @@ click_menu() {
   xd_click "$1" $(($2 / 2)) "$(menu_entry_y "$3")"
 }
 
-# Settings controls by name, each clicked in the middle of its hit area.
+# Settings controls by name, each clicked in the middle of its hit area. A
+# row's -left arrow steps back and its -right arrow forward: so they stand in a
+# left-to-right panel; a mirrored one has them the other way round.
 click_settings() {
   local window=$1 x y
   case $2 in
-    ok) x=$((MX + 115)) y=$((MY + 560)) ;;
-    cancel) x=$((MX + 678 - 115)) y=$((MY + 560)) ;;
-    language-left) x=$((MX + 279)) y=$((MY + 240)) ;;
-    language-right) x=$((MX + 579)) y=$((MY + 240)) ;;
-    music) x=$((MX + 279)) y=$((MY + 280)) ;;
-    sounds) x=$((MX + 279)) y=$((MY + 320)) ;;
-    display-left) x=$((MX + 279)) y=$((MY + 360)) ;;
-    display-right) x=$((MX + 579)) y=$((MY + 360)) ;;
-    size-left) x=$((MX + 279)) y=$((MY + 400)) ;;
-    size-right) x=$((MX + 579)) y=$((MY + 400)) ;;
+    ok) x=$(($(panel_x 100 30) + 15)) y=$((MY + 560)) ;;
+    cancel) x=$(($(panel_x $((678 - 130)) 30) + 15)) y=$((MY + 560)) ;;
+    language-left) x=$(($(panel_x 269 20) + 10)) y=$((MY + 240)) ;;
+    language-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 240)) ;;
+    music) x=$(($(panel_x 269 20) + 10)) y=$((MY + 280)) ;;
+    sounds) x=$(($(panel_x 269 20) + 10)) y=$((MY + 320)) ;;
+    display-left) x=$(($(panel_x 269 20) + 10)) y=$((MY + 360)) ;;
+    display-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 360)) ;;
+    size-left) x=$(($(panel_x 269 20) + 10)) y=$((MY + 400)) ;;
+    size-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 400)) ;;
   esac
   xd_click "$window" "$x" "$y"
 }
 
-# Region of the whole panel, and of the language name in the settings.
+# Region of the whole panel, and of the language name and the window size in the settings.
 panel_region() { echo "678x640+$MX+$MY"; }
-language_region() { echo "280x30+$((MX + 294))+$((MY + 230))"; }
-size_region() { echo "280x30+$((MX + 294))+$((MY + 390))"; }
+language_region() { echo "280x30+$(panel_x 294 280)+$((MY + 230))"; }
+size_region() { echo "280x30+$(panel_x 294 280)+$((MY + 390))"; }

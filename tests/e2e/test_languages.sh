@@ -6,7 +6,7 @@
 
 # A first run for every language of the pack, LANG naming it: the log says
 # that language was loaded, the settings screen shows its name in the
-# language row (the row the right arrow leads to from the language before it
+# language row (the row the forward arrow leads to from the language before it
 # in the list, with the arrows greyed at the ends) and labels of its own,
 # Escape leaves the settings without taking the arrow's choice, and the
 # saved preferences keep the language; a LANG of a country the pack lacks
@@ -35,9 +35,11 @@ chmod +x "$launcher/glimmerdeck"
 
 panel_origin 1024 768
 title="500x80+$(((1024 - 500) / 2))+$((MY + 140))"
-labels="190x210+$((MX + 74))+$((MY + 220))"
-left_arrow="20x20+$((MX + 269))+$((MY + 230))"
-right_arrow="20x20+$((MX + 569))+$((MY + 230))"
+# The labels, and the language row's arrows that step back and forward: where
+# they stand depends on which way the language reads (MIRRORED).
+labels() { echo "190x210+$(panel_x 74 190)+$((MY + 220))"; }
+back_arrow() { echo "20x20+$(panel_x 269 20)+$((MY + 230))"; }
+forward_arrow() { echo "20x20+$(panel_x 569 20)+$((MY + 230))"; }
 # fingerprints FILE REGION...: the pixels of each region, as short sums, one a line.
 fingerprints() {
   local file=$1 crops=() i=0
@@ -55,9 +57,10 @@ codes=$(unzip -Z1 "$GAME_DIR/GlimmerdeckLanguages.zelk" '*.language' | sed 's/\.
 count=$(find "$(dirname "$0")/../../data/languages" -name '*.language' | wc -l)
 expect_true "thirty languages or more" [ "$count" -ge 30 ]
 expect_eq "$(echo "$codes" | wc -l)" "$count" "languages in the pack"
-declare -A name strip next_strip texts left_print right_print
+declare -A name langid mirrored strip next_strip texts left_print right_print
 for code in $codes; do
   name[$code]=$(unzip -p "$GAME_DIR/GlimmerdeckLanguages.zelk" "$code.language" | sed -n 's/^tLangFileNAME = //p' | tr -d '\r')
+  langid[$code]=$(unzip -p "$GAME_DIR/GlimmerdeckLanguages.zelk" "$code.language" | sed -n 's/^tLangFileLANGID = //p' | tr -d '\r')
 done
 
 # Escape in the menu quits; a press in the same frame as the last one counts
@@ -73,19 +76,21 @@ quit_from_menu() {
 
 for code in $codes; do
   export LANG=$code.UTF-8
+  reads_from_right "${langid[$code]}"
+  mirrored[$code]=$MIRRORED
   xd_start_game "$launcher" /LOG
   dir=$XD_GAME_DIR
   W=$(xd_find_window 60) || fail "$code: no window"
   to_menu "$W" "$dir" || fail "$code: no menu"
   click_menu "$W" 1024 settings
-  wait_shot "$W" "$dir/settings.ppm" 20 differs "$dir/settings.ppm" "$dir/menu.ppm" "$labels" 0.02 ||
+  wait_shot "$W" "$dir/settings.ppm" 20 differs "$dir/settings.ppm" "$dir/menu.ppm" "$(labels)" 0.02 ||
     fail "$code: the settings did not open"
   convert "$dir/settings.ppm" "$SHOTS/settings-$code.png"
   { read -r "strip[$code]" && read -r "left_print[$code]" && read -r "right_print[$code]" &&
     read -r title_print && read -r label_print; } < <(
-    fingerprints "$dir/settings.ppm" "$(language_region)" "$left_arrow" "$right_arrow" "$title" "$labels")
+    fingerprints "$dir/settings.ppm" "$(language_region)" "$(back_arrow)" "$(forward_arrow)" "$title" "$(labels)")
   texts[$code]=$title_print$label_print
-  # The next row, unless this is the last (its right arrow does nothing).
+  # The next row, unless this is the last (its forward arrow does nothing).
   next_strip[$code]=""
   click_settings "$W" language-right
   if wait_shot "$W" "$dir/next.ppm" 8 differs "$dir/next.ppm" "$dir/settings.ppm" "$(language_region)" 0.01; then
@@ -130,10 +135,15 @@ for i in "${!ordered[@]}"; do
     following=${ordered[$((i + 1))]}
     expect_eq "${strip[$following]}" "${next_strip[$code]}" "$following: its name is the row after ${name[$code]}"
   else
-    expect_eq "${next_strip[$code]}" "" "$code: the right arrow stops at the last row"
+    expect_eq "${next_strip[$code]}" "" "$code: the forward arrow stops at the last row"
   fi
-  # Greyed arrows only at the ends: they look like no arrow of a middle row.
-  middle=${ordered[1]}
+  # Greyed arrows only at the ends: they look like no arrow of a middle row
+  # read the same way (a mirrored panel's back arrow points right).
+  middle=""
+  for ((j = last - 1; j >= 1; j--)); do
+    [ "${mirrored[${ordered[$j]}]}" = "${mirrored[$code]}" ] && middle=${ordered[$j]}
+  done
+  [ -n "$middle" ] || fail "$code: no middle row reads the same way"
   [ "$i" -eq 0 ] && same_left=no || same_left=yes
   [ "$i" -eq "$last" ] && same_right=no || same_right=yes
   [ "${left_print[$code]}" = "${left_print[$middle]}" ] && got_left=yes || got_left=no

@@ -466,18 +466,32 @@ void FakePlatform::text_colour(Colour colour)
     CurrentTextColour = colour;
 }
 
-void FakePlatform::text_move_to(double, double) {}
+void FakePlatform::text_language(const std::string& tag)
+{
+    CurrentTextLanguage = tag;
+}
+
+void FakePlatform::text_move_to(double x, double y)
+{
+    CurrentPen = {x, y};
+}
 
 void FakePlatform::text_draw(const std::string& text)
 {
-    TextsDrawn.push_back(text);
-    TextColours.push_back(CurrentTextColour);
+    NoteText(text);
 }
 
 void FakePlatform::text_paragraph(const std::string& text, std::int64_t, std::int64_t, TextAlign)
 {
+    NoteText(text);
+}
+
+void FakePlatform::NoteText(const std::string& text)
+{
     TextsDrawn.push_back(text);
     TextColours.push_back(CurrentTextColour);
+    TextLanguages.push_back(CurrentTextLanguage);
+    TextPens.push_back(CurrentPen);
 }
 
 double FakePlatform::text_width(const std::string& text)

@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glimmer::testing {
@@ -112,9 +113,13 @@ public:
     std::map<int, std::pair<int, bool>> Fonts; // points, bold
     int CurrentFont = 0;
     std::vector<std::string> TextsDrawn;
-    // The text colour each entry of TextsDrawn was drawn in.
+    // The text colour, the language and the pen of each entry of TextsDrawn.
     std::vector<Colour> TextColours;
+    std::vector<std::string> TextLanguages;
+    std::vector<std::pair<double, double>> TextPens;
     Colour CurrentTextColour = 0;
+    std::string CurrentTextLanguage;
+    std::pair<double, double> CurrentPen;
 
     const std::vector<DrawCall>& LastFrame() const { return Frames.back(); }
     std::int64_t CallCount(const std::string& name) const;
@@ -189,6 +194,7 @@ public:
     void text_end() override;
     void text_font(int number) override;
     void text_colour(Colour colour) override;
+    void text_language(const std::string& tag) override;
     void text_move_to(double x, double y) override;
     void text_draw(const std::string& text) override;
     void text_paragraph(const std::string& text, std::int64_t width, std::int64_t height, TextAlign align) override;
@@ -231,6 +237,8 @@ public:
 private:
     bool Fails(const std::string& op) const { return Failing.count(op) != 0; }
     void Record(const std::string& call) { Calls.push_back(call); }
+    // Keeps a drawn text with its colour, language and pen.
+    void NoteText(const std::string& text);
     Sprite* Find(int number);
 
     ssize_t Write(int fd, const void* data, std::size_t size);

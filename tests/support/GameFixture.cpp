@@ -52,11 +52,13 @@ std::map<std::string, std::string> EnglishTexts()
 
 std::string LanguageFile(const std::string& name, const std::map<std::string, std::string>& texts)
 {
-    std::string file = "\xEF\xBB\xBF\n[LANGUAGE FILE]\ntLangFileNAME = " + name + "\n[Texts]\n";
+    // The header's own keys (tLangFileLANGID) go into the header, the rest below it.
+    std::string header = "\xEF\xBB\xBF\n[LANGUAGE FILE]\ntLangFileNAME = " + name + "\n";
+    std::string body = "[Texts]\n";
     for (const auto& [key, value] : texts) {
-        file += key + " = " + value + "\n";
+        (key.rfind("tLangFile", 0) == 0 ? header : body) += key + " = " + value + "\n";
     }
-    return file;
+    return header + body;
 }
 
 PackEntries DataPackEntries()

@@ -25,7 +25,7 @@ namespace glimmer::testing {
 
 // Every key the game looks up, with English texts.
 std::map<std::string, std::string> EnglishTexts();
-// A language file: BOM, header group, then the texts.
+// A language file: BOM, header group (the name and any tLangFile keys), then the texts.
 std::string LanguageFile(const std::string& name, const std::map<std::string, std::string>& texts);
 // The entries of a complete data pack made of stand-in pictures.
 PackEntries DataPackEntries();
