@@ -8,7 +8,6 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace glimmer {
 
@@ -56,33 +55,12 @@ void CopyFromCanvas(cairo_surface_t* canvas, SDL_Surface* image)
     }
 }
 
-// The language of the texts being laid out where it writes Han characters, as
-// fontconfig names it: "ja", "ko", "zh-tw", "zh-cn" (their forms differ); empty
-// for every other language.
-std::string HanLanguage;
-
-std::string HanLanguageOf(const PangoLanguage* language)
-{
-    const std::string tag = language == nullptr ? "" : pango_language_to_string(language);
-    const std::string primary = tag.substr(0, tag.find('-'));
-    if (primary == "zh")
-        return tag;
-    return primary == "ja" || primary == "ko" ? primary : "";
-}
-
-// Pango tags a run with its text's language only where that language uses the
-// run's script; Hanja in a Korean text come with the tag "xx", which chooses no
-// face. They are Korean: the font alias's rules run once more with that tag.
-void TagHanWithoutLanguage(FcPattern* pattern, gpointer)
-{
-    FcChar8* lang = nullptr;
-    if (HanLanguage.empty() || FcPatternGetString(pattern, FC_LANG, 0, &lang) != FcResultMatch ||
-        std::strcmp(reinterpret_cast<const char*>(lang), "xx") != 0)
-        return;
-    FcPatternDel(pattern, FC_LANG);
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(HanLanguage.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-}
+// Pango tags a run with its text's language only where that language is
+// written in the run's script: Chinese and Japanese Han runs carry their
+// language, and the font alias puts their face first; Hanja in a Korean text
+// come with no language at all. So a Korean text asks for this family too,
+// after the game's own, and the alias puts the Korean face first for it.
+constexpr const char* KoreanHanFamily = "Glimmerdeck Hanja";
 
 PangoAlignment PangoAlign(TextAlign align)
 {
@@ -197,19 +175,14 @@ void SdlText::Colour(glimmer::Colour colour)
 
 void SdlText::Language(const std::string& tag)
 {
-    CurrentLanguage = tag.empty() ? nullptr : pango_language_from_string(tag.c_str());
-    const std::string han = HanLanguageOf(CurrentLanguage);
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    if (han == HanLanguage || !PANGO_IS_FC_FONT_MAP(map))
-        return;
-    static const bool hooked = [map] {
-        pango_fc_font_map_set_default_substitute(PANGO_FC_FONT_MAP(map), TagHanWithoutLanguage, nullptr, nullptr);
-        return true;
-    }();
-    (void)hooked;
-    HanLanguage = han;
-    // Pango keeps the faces it chose for "xx" runs: they may change now.
-    pango_fc_font_map_substitute_changed(PANGO_FC_FONT_MAP(map));
+    PangoLanguage* language = tag.empty() ? nullptr : pango_language_from_string(tag.c_str());
+    const std::string name = language == nullptr ? "" : pango_language_to_string(language);
+    Korean = name.substr(0, name.find('-')) == "ko";
+    // Only the faces of Han text depend on the language; every other text
+    // keeps the system's, so it draws as it always did and pango keeps the
+    // faces it chose (choosing them for another language takes long).
+    const bool han = language != nullptr && (Korean || pango_language_includes_script(language, PANGO_SCRIPT_HAN));
+    CurrentLanguage = han ? language : nullptr;
 }
 
 void SdlText::MoveTo(double x, double y)
@@ -224,15 +197,23 @@ PangoLayout* SdlText::NewLayout(cairo_t* context, const std::string& text) const
     // The language picks the fallback face, and so the glyph forms, of Han text.
     if (CurrentLanguage != nullptr)
         pango_context_set_language(pango_layout_get_context(layout), CurrentLanguage);
-    if (CurrentFont != nullptr)
+    if (CurrentFont != nullptr && Korean) {
+        PangoFontDescription* font = pango_font_description_copy(CurrentFont);
+        const std::string families = std::string(pango_font_description_get_family(font)) + "," + KoreanHanFamily;
+        pango_font_description_set_family(font, families.c_str());
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+    } else if (CurrentFont != nullptr) {
         pango_layout_set_font_description(layout, CurrentFont);
+    }
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
     return layout;
 }
 
 PangoFont* SdlText::PrimaryFont(PangoLayout* layout) const
 {
-    return CurrentFont == nullptr ? nullptr : pango_context_load_font(pango_layout_get_context(layout), CurrentFont);
+    const PangoFontDescription* font = pango_layout_get_font_description(layout);
+    return font == nullptr ? nullptr : pango_context_load_font(pango_layout_get_context(layout), font);
 }
 
 double SdlText::DrawDown(PangoLayout* layout) const

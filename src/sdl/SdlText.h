@@ -60,6 +60,7 @@ private:
     std::map<int, PangoFontDescription*> Fonts;
     const PangoFontDescription* CurrentFont = nullptr;
     PangoLanguage* CurrentLanguage = nullptr;
+    bool Korean = false;
     double Red = 1.0, Green = 1.0, Blue = 1.0, Alpha = 1.0;
     double X = 0.0, Y = 0.0;
     SDL_Surface* Target = nullptr;
