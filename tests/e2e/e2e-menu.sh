@@ -130,11 +130,14 @@ click_settings() {
     display-right) x=$((MX + 579)) y=$((MY + 360)) ;;
     size-left) x=$((MX + 279)) y=$((MY + 400)) ;;
     size-right) x=$((MX + 579)) y=$((MY + 400)) ;;
+    cards-left) x=$((MX + 279)) y=$((MY + 440)) ;;
+    cards-right) x=$((MX + 579)) y=$((MY + 440)) ;;
   esac
   xd_click "$window" "$x" "$y"
 }
 
-# Region of the whole panel, and of the language name in the settings.
+# Region of the whole panel, and of the values of the settings' rows.
 panel_region() { echo "678x640+$MX+$MY"; }
 language_region() { echo "280x30+$((MX + 294))+$((MY + 230))"; }
 size_region() { echo "280x30+$((MX + 294))+$((MY + 390))"; }
+cards_region() { echo "280x30+$((MX + 294))+$((MY + 430))"; }
