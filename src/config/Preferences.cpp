@@ -14,6 +14,18 @@ namespace {
 
 constexpr const char* PrefsName = "Glimmerdeck.prefs";
 
+// A file from before the board sizes, or any value but a size the game offers
+// written out plainly, means the whole board.
+std::int64_t BoardSizeOf(const std::string& value)
+{
+    for (const std::int64_t cards : BoardSizes) {
+        if (value == std::to_string(cards)) {
+            return cards;
+        }
+    }
+    return FullBoardCards;
+}
+
 } // namespace
 
 bool ReadPreferences(GameState& g, const std::string& dir)
@@ -29,6 +41,7 @@ bool ReadPreferences(GameState& g, const std::string& dir)
     g.ScreenMode = prefs_read_string(file, "ScreenMode", "1280x720");
     // A file from before the sound effects has no such line: they are on.
     g.Sounds = prefs_read_int(file, "Sounds", 1) != 0 ? 1 : 0;
+    g.Cards = BoardSizeOf(prefs_read_string(file, "Cards", ""));
     prefs_close(file);
     return true;
 }
@@ -46,6 +59,7 @@ bool WritePreferences(GameState& g, const std::string& dir)
     prefs_write_int(file, "GameScreen", g.GameScreen);
     prefs_write_string(file, "ScreenMode", g.ScreenMode);
     prefs_write_int(file, "Sounds", g.Sounds);
+    prefs_write_int(file, "Cards", g.Cards);
     prefs_close(file);
     return true;
 }

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The four settings that persist between runs, in "Glimmerdeck.prefs".
+// The settings that persist between runs, in "Glimmerdeck.prefs".
 
 #include <string>
 

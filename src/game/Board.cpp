@@ -7,15 +7,62 @@
 #include "platform/Platform.h"
 #include "state/GameState.h"
 
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace glimmer {
 
 namespace {
 
+constexpr int FaceCount = LastFaceSprite - FirstFaceSprite + 1;
+
 BoardCell& CellAt(GameState& g, int index)
 {
     return g.Board[static_cast<std::size_t>(index % BoardColumns)][static_cast<std::size_t>(index / BoardColumns)];
+}
+
+void Shuffle(GameState& g, std::vector<std::int64_t>& cards)
+{
+    for (std::size_t i = 1; i < cards.size(); ++i) {
+        const auto j = static_cast<std::size_t>(g.P.random(0, static_cast<std::int64_t>(i)));
+        std::swap(cards[i], cards[j]);
+    }
+}
+
+// Each face of faces[from, to) twice.
+std::vector<std::int64_t> Pairs(const std::vector<std::int64_t>& faces, std::size_t from, std::size_t to)
+{
+    std::vector<std::int64_t> cards;
+    for (std::size_t i = from; i < to; ++i) {
+        cards.push_back(faces[i]);
+        cards.push_back(faces[i]);
+    }
+    return cards;
+}
+
+// A board smaller than the grid: the faces come in a random order, the first
+// BoardCards / 2 of them lie twice each in the block, shuffled, face down. The
+// rest lie outside it, removed, so the grid still holds every face twice.
+void DealSmallBoard(GameState& g)
+{
+    std::vector<std::int64_t> faces(FaceCount);
+    std::iota(faces.begin(), faces.end(), FirstFaceSprite);
+    Shuffle(g, faces);
+    const auto inPlayFaces = static_cast<std::size_t>(g.BoardCards / 2);
+    std::vector<std::int64_t> inPlay = Pairs(faces, 0, inPlayFaces);
+    Shuffle(g, inPlay);
+    const std::vector<std::int64_t> outside = Pairs(faces, inPlayFaces, faces.size());
+    auto nextInPlay = inPlay.begin();
+    auto nextOutside = outside.begin();
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int column = 0; column < BoardColumns; ++column) {
+            BoardCell& cell = g.Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            const bool inPlayCell = InPlay(g, column, row);
+            cell.Card = inPlayCell ? *nextInPlay++ : *nextOutside++;
+            cell.State = inPlayCell ? CellFaceDown : CellRemoved;
+        }
+    }
 }
 
 } // namespace
@@ -43,6 +90,16 @@ void ShuffleBoard(GameState& g)
     }
 }
 
+void ShuffleFirstBoard(GameState& g)
+{
+    g.BoardCards = g.Cards;
+    if (g.BoardCards == FullBoardCards) {
+        ShuffleBoard(g);
+    } else {
+        DealSmallBoard(g);
+    }
+}
+
 void LayOutBoard(GameState& g)
 {
     const std::int64_t w = g.ScreenWidth;
@@ -52,8 +109,9 @@ void LayOutBoard(GameState& g)
     } else {
         g.CardSize = (h - 60) / 6;
     }
-    g.BoardX = (w - 8 * (g.CardSize + 10)) / 2 + 5;
-    g.BoardY = (h - 6 * (g.CardSize + 10)) / 2 + 5;
+    const BoardBlock block = BlockOf(g.BoardCards);
+    g.BoardX = (w - block.Columns * (g.CardSize + 10)) / 2 + 5;
+    g.BoardY = (h - block.Rows * (g.CardSize + 10)) / 2 + 5;
     for (int column = 0; column < BoardColumns; ++column) {
         for (int row = 0; row < BoardRows; ++row) {
             BoardCell& cell = g.Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
@@ -65,22 +123,35 @@ void LayOutBoard(GameState& g)
 
 void DealNewGame(GameState& g)
 {
-    ShuffleBoard(g);
-    ShuffleBoard(g);
-    ShuffleBoard(g);
+    g.BoardCards = g.Cards;
+    if (g.BoardCards == FullBoardCards) {
+        ShuffleBoard(g);
+        ShuffleBoard(g);
+        ShuffleBoard(g);
+    } else {
+        DealSmallBoard(g);
+    }
     LayOutBoard(g);
-    for (auto& column : g.Board) {
-        for (auto& cell : column) {
-            cell.State = CellFaceDown;
+    for (int column = 0; column < BoardColumns; ++column) {
+        for (int row = 0; row < BoardRows; ++row) {
+            if (InPlay(g, column, row)) {
+                g.Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)].State = CellFaceDown;
+            }
         }
     }
-    g.CardsLeft = 48;
+    g.CardsLeft = g.BoardCards;
     g.TurnedCount = 0;
     // A pair still showing from the last game must not shorten the first mismatch.
     g.FrameCounter = 0;
     g.FadeLevel = 255;
     g.GameStarted = 1;
     g.Scene = SceneBoard;
+}
+
+bool InPlay(const GameState& g, int column, int row)
+{
+    const BoardBlock block = BlockOf(g.BoardCards);
+    return column < block.Columns && row < block.Rows;
 }
 
 } // namespace glimmer

@@ -48,6 +48,8 @@ void Apply(GameState& g)
         g.Music = 1;
     }
     g.Sounds = g.PendingSounds;
+    // Taken up by the next deal: the board lying out keeps its size.
+    g.Cards = g.PendingCards;
     g.ScreenReopened = 0;
     const bool kindChanged = g.PendingGameScreen != g.GameScreen;
     const bool sizeChanged = g.PendingGameScreen == DisplayWindowed && g.GameScreen == DisplayWindowed &&
@@ -67,9 +69,11 @@ void Cancel(GameState& g)
     g.PendingSounds = g.Sounds;
     g.PendingScreenMode = g.ScreenMode;
     g.PendingGameScreen = g.GameScreen;
+    g.PendingCards = g.Cards;
     ClipStrip(g, SpriteLanguageStrip, IndexOfLanguage(g, g.PendingLanguage));
     ClipStrip(g, SpriteDisplayStrip, g.GameScreen);
     ClipSizeStrips(g, IndexOfWindowSize(g, g.ScreenMode));
+    ClipStrip(g, SpriteCardsStrip, CardsStripRow(g.Cards));
     g.Scene = SceneMenu;
 }
 
@@ -113,9 +117,11 @@ void OpenSettings(GameState& g)
     g.PendingSounds = g.Sounds;
     g.PendingGameScreen = g.GameScreen;
     g.PendingScreenMode = g.ScreenMode;
+    g.PendingCards = g.Cards;
     ClipStrip(g, SpriteLanguageStrip, IndexOfLanguage(g, g.PendingLanguage));
     ClipStrip(g, SpriteDisplayStrip, std::clamp<std::int64_t>(g.PendingGameScreen, FirstDisplayKind, LastDisplayKind));
     ClipSizeStrips(g, g.PendingScreenModeIndex);
+    ClipStrip(g, SpriteCardsStrip, CardsStripRow(g.PendingCards));
     g.Scene = SceneSettings;
 }
 

@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The settings screen: language, music, display kind and window size, chosen
-// on pending copies; OK applies them, CANCEL and Escape drop them. The rows
-// themselves are in menus/SettingsRows.
+// The settings screen: language, music, sound effects, display kind, window
+// size and the cards of the next game, chosen on pending copies; OK applies
+// them, CANCEL and Escape drop them. The rows themselves are in
+// menus/SettingsRows.
 
 #include "menus/SceneItems.h"
 

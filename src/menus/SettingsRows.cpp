@@ -74,6 +74,18 @@ void StepWindowSize(GameState& g, std::int64_t step)
     ClipSizeStrips(g, g.PendingScreenModeIndex);
 }
 
+// Through BoardSizes; the choice waits for the next deal.
+void StepCards(GameState& g, std::int64_t step)
+{
+    const std::int64_t next = CardsStripRow(g.PendingCards) + step;
+    if (next < 0 || next > LastRow(std::size(BoardSizes))) {
+        return;
+    }
+    FullScreenPause(g);
+    g.PendingCards = BoardSizes[next];
+    ClipStrip(g, SpriteCardsStrip, next);
+}
+
 // Where a row's box picture stands.
 Area BoxPicture(GameState& g, std::int64_t row)
 {
@@ -129,6 +141,13 @@ void DrawWindowSize(GameState& g)
                      !windowed || g.PendingScreenModeIndex >= lastSize);
 }
 
+void DrawCards(GameState& g)
+{
+    DrawStrip(g, SpriteCardsStrip, RowCards);
+    const std::int64_t row = CardsStripRow(g.PendingCards);
+    DrawArrowsGreyed(g, RowCards, row <= 0, row >= LastRow(std::size(BoardSizes)));
+}
+
 // Every control under the pointer takes a click, so the rows let it go on.
 template <void (*Step)(GameState&, std::int64_t), std::int64_t By>
 AfterClick Arrow(GameState& g)
@@ -159,6 +178,7 @@ constexpr RowActions Rows[] = {
     {DrawBox<RowSoundEffects, &GameState::PendingSounds>, TickBox<&GameState::PendingSounds>, nullptr},
     {DrawDisplayKind, Arrow<StepDisplayKind, -1>, Arrow<StepDisplayKind, +1>},
     {DrawWindowSize, Arrow<StepWindowSize, -1>, Arrow<StepWindowSize, +1>},
+    {DrawCards, Arrow<StepCards, -1>, Arrow<StepCards, +1>},
 };
 static_assert(std::size(Rows) == SettingsRowCount, "one behaviour for each row");
 

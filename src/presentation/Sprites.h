@@ -48,6 +48,8 @@ enum SpriteNumber : int {
     // The keyboard focus ring's colours, made when the ring first shows.
     SpriteFocusEdge = 62,
     SpriteFocusGlow = 63,
+    // The board sizes of the settings, one row each.
+    SpriteCardsStrip = 64,
 };
 
 // Images held in main memory.

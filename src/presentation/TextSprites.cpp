@@ -221,6 +221,16 @@ void DisplayKindStrip(GameState& g)
                 g.GameScreen);
 }
 
+// The sizes in digits, the same in every language.
+void CardsStrip(GameState& g)
+{
+    std::vector<std::string> rows;
+    for (const std::int64_t cards : BoardSizes) {
+        rows.push_back(std::to_string(cards));
+    }
+    StripSprite(g, SpriteCardsStrip, rows, TextColour, CardsStripRow(g.Cards));
+}
+
 std::int64_t PositionOf(const std::vector<std::string>& list, const std::string& text)
 {
     const auto found = std::find(list.begin(), list.end(), text);
@@ -361,6 +371,12 @@ void RenderLanguageStrip(GameState& g)
     StripSprite(g, SpriteLanguageStrip, names, TextColour, IndexOfLanguage(g, g.Language), languages);
 }
 
+std::int64_t CardsStripRow(std::int64_t cards)
+{
+    const std::int64_t row = BoardSizeIndex(cards);
+    return row >= 0 ? row : BoardSizeIndex(FullBoardCards);
+}
+
 void RenderTextSprites(GameState& g)
 {
     RenderLabelSprites(g);
@@ -368,6 +384,7 @@ void RenderTextSprites(GameState& g)
     const std::int64_t sizeRow = PositionOf(g.WindowSizes, g.ScreenMode);
     StripSprite(g, SpriteSizeStrip, g.WindowSizes, TextColour, sizeRow);
     StripSprite(g, SpriteSizeStripGrey, g.WindowSizes, GreyTextColour, sizeRow);
+    CardsStrip(g);
     DimmingSprite(g);
 }
 

@@ -23,6 +23,8 @@ void RenderLabelSprites(GameState& g);
 void ApplyLanguageChange(GameState& g, const std::string& code);
 // The language strip alone, clipped to the row of the current language.
 void RenderLanguageStrip(GameState& g);
+// The row of the board sizes' strip that shows cards.
+std::int64_t CardsStripRow(std::int64_t cards);
 // Shows row r of a strip sprite.
 void ClipStrip(GameState& g, int strip, std::int64_t row);
 
@@ -61,6 +63,7 @@ enum SettingsRow : std::int64_t {
     RowSoundEffects,
     RowDisplayKind,
     RowWindowSize,
+    RowCards,
     SettingsRowCount,
 };
 // A row chooses with a left and a right arrow, or ticks a box.
@@ -81,6 +84,7 @@ constexpr SettingsRowLook SettingsRows[] = {
     {"tMenuSOUNDS", "Sound effects", RowControl::Box, EntrySoundBox, EntryCount},
     {"tMenuDISPLAY", "Display", RowControl::Arrows, EntryPreviousKind, EntryNextKind},
     {"tMenuWINDOWSIZE", "Window size", RowControl::Arrows, EntryPreviousSize, EntryNextSize},
+    {"tMenuCARDS", "Cards", RowControl::Arrows, EntryFewerCards, EntryMoreCards},
 };
 static_assert(std::size(SettingsRows) == SettingsRowCount, "one look for each row");
 
@@ -130,5 +134,10 @@ constexpr TextImage BodyImage{530, 320};
 // One row of a strip; a strip holds one such row per text.
 constexpr std::int64_t StripWidth = 280;
 constexpr std::int64_t StripRowHeight = 30;
+
+// The last row, its label on the settings body, stays clear of OK and CANCEL.
+static_assert(RowY(SettingsRowCount - 1) + StripRowHeight <= DialogButtonsY, "the rows end above OK and CANCEL");
+static_assert(RowY(SettingsRowCount - 1) + StripRowHeight <= SettingsBodyY + BodyImage.Height,
+              "every label lies on the settings body");
 
 } // namespace glimmer

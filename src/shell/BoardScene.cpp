@@ -4,8 +4,11 @@
 
 #include "shell/BoardScene.h"
 
+#include "game/Board.h"
 #include "menus/Panel.h"
 #include "state/GameState.h"
+
+#include <algorithm>
 
 namespace glimmer {
 
@@ -14,6 +17,9 @@ std::vector<SceneItem> BoardItems(GameState& g)
     std::vector<SceneItem> items;
     for (int row = 0; row < BoardRows; ++row) {
         for (int column = 0; column < BoardColumns; ++column) {
+            if (!InPlay(g, column, row)) {
+                continue;
+            }
             const BoardCell& cell = g.Board[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
             const Area card{cell.X, cell.Y, g.CardSize, g.CardSize};
             items.push_back({{card}, {}, {}, card, column, row});
@@ -24,7 +30,8 @@ std::vector<SceneItem> BoardItems(GameState& g)
 
 std::int64_t BoardStartItem(const GameState& g)
 {
-    return g.Focus.BoardCell;
+    // A smaller board dealt since then ends sooner.
+    return std::min(g.Focus.BoardCell, g.BoardCards - 1);
 }
 
 void RememberBoardCell(GameState& g, std::int64_t item)

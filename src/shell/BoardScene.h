@@ -14,8 +14,8 @@ namespace glimmer {
 
 struct GameState;
 
-// The cells row by row: an item is its cell's number, row * 8 + column. A
-// click goes to the board's own handler.
+// The cells in play row by row, the cells outside a smaller board's block left
+// out. A click goes to the board's own handler.
 std::vector<SceneItem> BoardItems(GameState& g);
 // The board keeps the cell the focus last stood on while the player is away.
 std::int64_t BoardStartItem(const GameState& g);

@@ -66,7 +66,7 @@ void StartUp(GameState& g)
     StartFacilities(g);
     ListWindowSizes(g);
     ChooseScreenSize(g, true);
-    ShuffleBoard(g);
+    ShuffleFirstBoard(g);
     LayOutBoard(g);
     SpawnSnowflakes(g);
     LoadMusic(g);

@@ -32,6 +32,9 @@ enum ButtonEntry : int {
     EntrySettingsCancel = 16,
     // The sound effects' box, added below the music's after the others.
     EntrySoundBox = 17,
+    // The arrows of the board size, on the row below the window size.
+    EntryFewerCards = 18,
+    EntryMoreCards = 19,
     EntryCount
 };
 

@@ -14,7 +14,7 @@ struct KeyboardFocus {
     // The scene whose items Item counts; in another scene the focus starts afresh.
     std::int64_t Scene = -1;
     std::int64_t Item = 0;
-    // The board keeps its cell, row * 8 + column, while the player is away from it.
+    // The board keeps its item, counted row by row over the cells in play, while the player is away from it.
     std::int64_t BoardCell = 0;
     // The pointer when last looked at, to hide the ring once it moves.
     std::int64_t PointerX = 0;

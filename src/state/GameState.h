@@ -9,6 +9,7 @@
 
 #include "platform/System.h"
 #include "state/BoardCells.h"
+#include "state/BoardSizes.h"
 #include "state/Buttons.h"
 #include "state/Focus.h"
 #include "state/LanguageTable.h"
@@ -54,6 +55,8 @@ struct GameState {
     std::int64_t Sounds = 1;
     std::string ScreenMode = "1280x720";
     std::int64_t GameScreen = 0;
+    // Cards of the next deal: one of BoardSizes.
+    std::int64_t Cards = FullBoardCards;
     // Language came from LANG, not from a preferences file.
     bool LanguageFromSystem = false;
 
@@ -65,6 +68,7 @@ struct GameState {
     std::int64_t PendingGameScreen = 0;
     std::string PendingScreenMode = "1280x720";
     std::int64_t PendingScreenModeIndex = 0;
+    std::int64_t PendingCards = FullBoardCards;
     // The list cursor of WindowSizes that the size arrows move.
     std::int64_t WindowSizesCursor = 0;
 
@@ -95,6 +99,8 @@ struct GameState {
     std::int64_t CardSize = 0;
     std::int64_t BoardX = 0;
     std::int64_t BoardY = 0;
+    // Cards of the board lying out now, dealt or behind the first menu: its block is centred.
+    std::int64_t BoardCards = FullBoardCards;
     std::int64_t CardsLeft = 48;
     std::int64_t TurnedCount = 0;
     CellRef FirstCell;

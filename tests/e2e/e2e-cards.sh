@@ -8,7 +8,8 @@
 # which face it shows. Faces are told apart by a small signature of the cell
 # (8x8 block means of its inner square); a face seen before gets the same
 # number again. Source after xdisplay.sh and e2e-lib.sh; needs CARDS_W and
-# CARDS_H, the window's size, and DISPLAY.
+# CARDS_H, the window's size, and DISPLAY. Cells are numbered row by row over
+# the board laid out, the whole grid of 8 by 6 or a smaller game's block.
 
 # True when the capture FILE shows the menu panel (678x640, centred): red
 # below its last entry.
@@ -29,35 +30,41 @@ wait_menu() {
   done
 }
 
-# Board geometry as the game lays it out.
+# Board geometry as the game lays it out for a block of COLUMNS by ROWS
+# cards (the whole grid, 8 by 6, when not given), centred on the window.
 cards_layout() {
+  CARDS_COLUMNS=${1:-8}
+  CARDS_ROWS=${2:-6}
   CARD_SIZE=$(((CARDS_H - 60) / 6))
-  BOARD_X=$(((CARDS_W - 8 * (CARD_SIZE + 10)) / 2 + 5))
-  BOARD_Y=$(((CARDS_H - 6 * (CARD_SIZE + 10)) / 2 + 5))
+  BOARD_X=$(((CARDS_W - CARDS_COLUMNS * (CARD_SIZE + 10)) / 2 + 5))
+  BOARD_Y=$(((CARDS_H - CARDS_ROWS * (CARD_SIZE + 10)) / 2 + 5))
 }
 
-# The cell N (0..47, row by row) whose square holds the point X Y, strictly
-# inside as a click must be; fails for a point in a gap or off the board.
+# The cell N (row by row) whose square holds the point X Y, strictly inside
+# as a click must be; fails for a point in a gap or off the board.
 cards_cell_at() {
   local pitch=$((CARD_SIZE + 10)) dx=$(($1 - BOARD_X)) dy=$(($2 - BOARD_Y))
   [ "$dx" -gt 0 ] && [ "$dy" -gt 0 ] || return 1
   local column=$((dx / pitch)) row=$((dy / pitch)) inx=$((dx % pitch)) iny=$((dy % pitch))
-  [ "$column" -lt 8 ] && [ "$row" -lt 6 ] || return 1
+  [ "$column" -lt "$CARDS_COLUMNS" ] && [ "$row" -lt "$CARDS_ROWS" ] || return 1
   [ "$inx" -gt 0 ] && [ "$inx" -lt "$CARD_SIZE" ] && [ "$iny" -gt 0 ] && [ "$iny" -lt "$CARD_SIZE" ] || return 1
-  echo $((row * 8 + column))
+  echo $((row * CARDS_COLUMNS + column))
 }
 
-# Centre of cell N (0..47, row by row) as "X Y".
+# Centre of cell N (row by row) as "X Y".
 cards_centre() {
   local n=$1
-  echo $((BOARD_X + (CARD_SIZE + 10) * (n % 8) + CARD_SIZE / 2)) $((BOARD_Y + (CARD_SIZE + 10) * (n / 8) + CARD_SIZE / 2))
+  echo $((BOARD_X + (CARD_SIZE + 10) * (n % CARDS_COLUMNS) + CARD_SIZE / 2)) \
+    $((BOARD_Y + (CARD_SIZE + 10) * (n / CARDS_COLUMNS) + CARD_SIZE / 2))
 }
 
 # The reader grabs the cells straight from the window through Xlib (no
 # program to start per look, which matters on a busy machine) and answers
 # one question per line:
-#   back              takes cell 0 as the back; prints how many of the 48
-#                     cells show that back
+#   back              takes cell 0 as the back; prints how many of the
+#                     board's cells show that back
+#   layout X Y C R    reads the cells of a board of C by R cards with the
+#                     first card at X Y from now on, keeping what it learnt
 #   look N...         prints for each cell "back", "face:K" when it shows face
 #                     K seen before, or "other" (a new face, a fading card, the
 #                     empty board); nothing is learnt
@@ -72,7 +79,7 @@ CARDS_TOOL_PROGRAM=$(
   cat <<'EOF'
 import ctypes, sys
 
-window, size, board_x, board_y = (int(v, 0) for v in sys.argv[1:5])
+window, size, board_x, board_y, columns, rows = (int(v, 0) for v in sys.argv[1:7])
 INSET = 10      # the card's frame and corners stay out of the signature
 GRID = 8
 SAME = 6.0      # mean difference per channel (0..255) within one picture
@@ -104,8 +111,8 @@ ALL_PLANES, Z_PIXMAP = 0xFFFFFFFF, 2
 
 
 def grab_cell(n):
-    x = board_x + (size + 10) * (n % 8) + INSET
-    y = board_y + (size + 10) * (n // 8) + INSET
+    x = board_x + (size + 10) * (n % columns) + INSET
+    y = board_y + (size + 10) * (n // columns) + INSET
     inner = size - 2 * INSET
     image = xlib.XGetImage(display, window, x, y, inner, inner, ALL_PLANES, Z_PIXMAP)
     if not image:
@@ -155,11 +162,14 @@ def classify(sig):
 
 
 def answer(words):
-    global back, kept
+    global back, kept, board_x, board_y, columns, rows
     if words[0] == 'back':
-        sigs = [grab_cell(n) for n in range(48)]
+        sigs = [grab_cell(n) for n in range(columns * rows)]
         back = sigs[0]
         return sum(1 for sig in sigs if distance(sig, back) < SAME)
+    if words[0] == 'layout':
+        board_x, board_y, columns, rows = (int(v) for v in words[1:5])
+        return 'layout'
     if words[0] == 'look':
         for n in words[1:]:
             last[int(n)] = grab_cell(int(n))
@@ -193,7 +203,10 @@ EOF
 # Starts the reader for window W; call it from the test's own shell (not
 # inside $(...)) after cards_layout.
 cards_tool_start() {
-  coproc CARDS_TOOL { exec python3 -u -c "$CARDS_TOOL_PROGRAM" "$1" "$CARD_SIZE" "$BOARD_X" "$BOARD_Y"; }
+  CARDS_WINDOW=$1
+  coproc CARDS_TOOL {
+    exec python3 -u -c "$CARDS_TOOL_PROGRAM" "$1" "$CARD_SIZE" "$BOARD_X" "$BOARD_Y" "$CARDS_COLUMNS" "$CARDS_ROWS"
+  }
 }
 
 cards_tool() {
@@ -201,4 +214,113 @@ cards_tool() {
   printf '%s\n' "$*" >&"${CARDS_TOOL[1]}" || return 1
   read -r -t 60 -u "${CARDS_TOOL[0]}" reply || return 1
   echo "$reply"
+}
+
+# Clicks cell N until the window shows it turned (the game ignores clicks
+# while a pair is showing or fading). Leaves in $look the readings of N and
+# of the further cells given.
+cards_click_until_turned() {
+  local n=$1 x y polls=0 deadline=$((SECONDS + 30))
+  read -r x y <<<"$(cards_centre "$n")"
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    [ $((polls % 4)) -eq 0 ] && xd_click "$CARDS_WINDOW" "$x" "$y"
+    polls=$((polls + 1))
+    sleep 0.2
+    look=$(cards_tool look "$@")
+    [ "${look%% *}" != back ] && return 0
+  done
+  fail "cell $n did not turn within 30 s (seed ${GLIMMERDECK_SEED:-?})"
+}
+
+# Turns the first card of a turn, which stays still until the second is
+# turned, and sets $face to its number.
+cards_turn_first() {
+  cards_click_until_turned "$1"
+  face=$(cards_tool learn last "$1")
+  case $face in
+  [0-9] | 1[0-9] | 2[0-3]) ;;
+  *) fail "cell $1 read as '$face' (seed ${GLIMMERDECK_SEED:-?})" ;;
+  esac
+  [ -z "${cleared[$face]:-}" ] || fail "face $face read on a third cell $1 (seed ${GLIMMERDECK_SEED:-?})"
+  [ "$face" -ge "$faces" ] && faces=$((face + 1))
+}
+
+# Turns C, an unknown card, after A showing face FA. A match starts fading
+# at once, so C is read only while A still shows FA whole: the turn is a
+# mismatch when A later turns back, a match when A fades. Sets $face to C's
+# face, or to "match".
+cards_turn_second() {
+  local c=$1 a=$2 fa=$3 seen_c="" deadline=$((SECONDS + 30))
+  cards_click_until_turned "$c" "$a"
+  local on_c on_a
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    read -r on_c on_a <<<"$look"
+    if [ "$on_c" = "face:$fa" ] || [ "$on_a" = other ]; then
+      face=match
+      return
+    fi
+    if [ "$on_a" = back ]; then
+      [ -n "$seen_c" ] || fail "cells $a and $c turned back unseen"
+      face=$(cards_tool learn kept "$c")
+      [ "$face" != "$fa" ] || fail "cells $a and $c show face $fa and turned back (seed ${GLIMMERDECK_SEED:-?})"
+      [ -z "${cleared[$face]:-}" ] || fail "face $face read on a third cell $c (seed ${GLIMMERDECK_SEED:-?})"
+      return
+    fi
+    if [ "$on_c" != back ]; then
+      cards_tool keep >/dev/null
+      seen_c=1
+    fi
+    sleep 0.3
+    look=$(cards_tool look "$c" "$a")
+  done
+  fail "cells $a and $c neither matched nor turned back within 30 s (seed ${GLIMMERDECK_SEED:-?})"
+}
+
+# Plays a whole game of PAIRS pairs in the window the reader watches, as a
+# person would: turn two unknown cards, remember what they show, pair the
+# cards already seen; fails when LIMIT (a time in SECONDS) passes first.
+# Leaves the number of faces read in faces and of mismatched turns in mismatches.
+cards_play_game() {
+  # Known cells not yet paired, by face: "cell" or "cell cell".
+  declare -a seen cleared
+  next=0 # cells from here on have never been turned
+  pairs=0
+  mismatches=0
+  faces=0
+  while [ "$pairs" -lt "$1" ]; do
+    [ "$SECONDS" -ge "$2" ] && fail "$pairs pairs after ${2}s (seed ${GLIMMERDECK_SEED:-?})"
+    known=""
+    for f in "${!seen[@]}"; do
+      read -r -a cells <<<"${seen[f]}"
+      [ ${#cells[@]} -eq 2 ] && known="$f ${cells[*]}" && break
+    done
+    if [ -n "$known" ]; then
+      read -r f a b <<<"$known"
+      cards_turn_first "$a"
+      [ "$face" = "$f" ] || fail "cell $a showed face $face, not $f (seed ${GLIMMERDECK_SEED:-?})"
+      cards_click_until_turned "$b"
+    else
+      a=$next
+      next=$((next + 1))
+      cards_turn_first "$a"
+      f=$face
+      read -r -a cells <<<"${seen[f]:-}"
+      if [ ${#cells[@]} -eq 1 ]; then
+        cards_click_until_turned "${cells[0]}"
+      else
+        c=$next
+        next=$((next + 1))
+        cards_turn_second "$c" "$a" "$f"
+        if [ "$face" != match ]; then
+          seen[f]="$a"
+          seen[face]="${seen[face]:-} $c"
+          mismatches=$((mismatches + 1))
+          continue
+        fi
+      fi
+    fi
+    pairs=$((pairs + 1))
+    seen[f]=""
+    cleared[f]=1
+  done
 }

@@ -152,11 +152,14 @@ click_settings() {
     display-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 360)) ;;
     size-left) x=$(($(panel_x 269 20) + 10)) y=$((MY + 400)) ;;
     size-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 400)) ;;
+    cards-left) x=$(($(panel_x 269 20) + 10)) y=$((MY + 440)) ;;
+    cards-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 440)) ;;
   esac
   xd_click "$window" "$x" "$y"
 }
 
-# Region of the whole panel, and of the language name and the window size in the settings.
+# Region of the whole panel, and of the values of the settings' rows.
 panel_region() { echo "678x640+$MX+$MY"; }
 language_region() { echo "280x30+$(panel_x 294 280)+$((MY + 230))"; }
 size_region() { echo "280x30+$(panel_x 294 280)+$((MY + 390))"; }
+cards_region() { echo "280x30+$(panel_x 294 280)+$((MY + 430))"; }

@@ -50,110 +50,12 @@ echo "[${SECONDS}s] board dealt"
 xd_screenshot "$W" "$work/board.png" || fail "cannot capture the window"
 board_edge=$(brightness "$work/board.png" 150x720+0+0)
 
-# Clicks cell N until the window shows it turned (the game ignores clicks
-# while a pair is showing or fading). Leaves in $look the readings of N and
-# of the further cells given.
-click_until_turned() {
-  local n=$1 x y polls=0 deadline=$((SECONDS + 30))
-  read -r x y <<<"$(cards_centre "$n")"
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    [ $((polls % 4)) -eq 0 ] && xd_click "$W" "$x" "$y"
-    polls=$((polls + 1))
-    sleep 0.2
-    look=$(cards_tool look "$@")
-    [ "${look%% *}" != back ] && return 0
-  done
-  fail "cell $n did not turn within 30 s (seed $GLIMMERDECK_SEED)"
+cards_play_game 24 "$LIMIT"
+# shellcheck disable=SC2154 # faces and mismatches come from cards_play_game
+{
+  echo "[${SECONDS}s] 24 pairs cleared, $mismatches mismatches"
+  expect_eq "$faces" 24 "24 different faces read"
 }
-
-# Turns the first card of a turn, which stays still until the second is
-# turned, and sets $face to its number.
-turn_first() {
-  click_until_turned "$1"
-  face=$(cards_tool learn last "$1")
-  case $face in
-  [0-9] | 1[0-9] | 2[0-3]) ;;
-  *) fail "cell $1 read as '$face' (seed $GLIMMERDECK_SEED)" ;;
-  esac
-  [ -z "${cleared[$face]:-}" ] || fail "face $face read on a third cell $1 (seed $GLIMMERDECK_SEED)"
-  [ "$face" -ge "$faces" ] && faces=$((face + 1))
-}
-
-# Turns C, an unknown card, after A showing face FA. A match starts fading
-# at once, so C is read only while A still shows FA whole: the turn is a
-# mismatch when A later turns back, a match when A fades. Sets $face to C's
-# face, or to "match".
-turn_second() {
-  local c=$1 a=$2 fa=$3 seen_c="" deadline=$((SECONDS + 30))
-  click_until_turned "$c" "$a"
-  local on_c on_a
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    read -r on_c on_a <<<"$look"
-    if [ "$on_c" = "face:$fa" ] || [ "$on_a" = other ]; then
-      face=match
-      return
-    fi
-    if [ "$on_a" = back ]; then
-      [ -n "$seen_c" ] || fail "cells $a and $c turned back unseen"
-      face=$(cards_tool learn kept "$c")
-      [ "$face" != "$fa" ] || fail "cells $a and $c show face $fa and turned back (seed $GLIMMERDECK_SEED)"
-      [ -z "${cleared[$face]:-}" ] || fail "face $face read on a third cell $c (seed $GLIMMERDECK_SEED)"
-      return
-    fi
-    if [ "$on_c" != back ]; then
-      cards_tool keep >/dev/null
-      seen_c=1
-    fi
-    sleep 0.3
-    look=$(cards_tool look "$c" "$a")
-  done
-  fail "cells $a and $c neither matched nor turned back within 30 s (seed $GLIMMERDECK_SEED)"
-}
-
-# Known cells not yet paired, by face: "cell" or "cell cell".
-declare -a seen cleared
-next=0 # cells from here on have never been turned
-pairs=0
-mismatches=0
-faces=0
-while [ "$pairs" -lt 24 ]; do
-  [ "$SECONDS" -ge "$LIMIT" ] && fail "$pairs pairs after ${LIMIT}s (seed $GLIMMERDECK_SEED)"
-  known=""
-  for f in "${!seen[@]}"; do
-    read -r -a cells <<<"${seen[f]}"
-    [ ${#cells[@]} -eq 2 ] && known="$f ${cells[*]}" && break
-  done
-  if [ -n "$known" ]; then
-    read -r f a b <<<"$known"
-    turn_first "$a"
-    [ "$face" = "$f" ] || fail "cell $a showed face $face, not $f (seed $GLIMMERDECK_SEED)"
-    click_until_turned "$b"
-  else
-    a=$next
-    next=$((next + 1))
-    turn_first "$a"
-    f=$face
-    read -r -a cells <<<"${seen[f]:-}"
-    if [ ${#cells[@]} -eq 1 ]; then
-      click_until_turned "${cells[0]}"
-    else
-      c=$next
-      next=$((next + 1))
-      turn_second "$c" "$a" "$f"
-      if [ "$face" != match ]; then
-        seen[f]="$a"
-        seen[face]="${seen[face]:-} $c"
-        mismatches=$((mismatches + 1))
-        continue
-      fi
-    fi
-  fi
-  pairs=$((pairs + 1))
-  seen[f]=""
-  cleared[f]=1
-done
-echo "[${SECONDS}s] 24 pairs cleared, $mismatches mismatches"
-expect_eq "$faces" 24 "24 different faces read"
 spread=$(cards_tool spread)
 expect_true "faces told apart with a margin (closest two differ by $spread)" \
   awk -v d="$spread" 'BEGIN { exit !(d > 12) }'
@@ -211,7 +113,7 @@ for line in 'Load language (en_GB):' 'InitSprite:' 'InitKeyboard:' 'InitMouse:' 
 done
 expect_eq "$missing" "" "start-up steps logged OK"
 expect_true "screen size logged" grep -qxF $'Screenwidth:\t\t1280' "$log"
-expected=$(printf '\xef\xbb\xbf\n; Glimmerdeck 1.0 Preferences\n[Settings]\nLanguage = en_GB\nMusic = 1\nGameScreen = 1\nScreenMode = 1280x720\nSounds = 1\n' | od -An -tx1)
+expected=$(printf '\xef\xbb\xbf\n; Glimmerdeck 1.0 Preferences\n[Settings]\nLanguage = en_GB\nMusic = 1\nGameScreen = 1\nScreenMode = 1280x720\nSounds = 1\nCards = 48\n' | od -An -tx1)
 expect_eq "$(od -An -tx1 <"$XD_GAME_DIR/Glimmerdeck.prefs")" "$expected" "preferences bytes"
 echo "[${SECONDS}s] done"
 finish

@@ -37,7 +37,7 @@ public:
 
     void ClickEntry(ButtonEntry entry)
     {
-        const bool control = (entry >= EntryPreviousLanguage && entry <= EntryNextSize) || entry == EntrySoundBox;
+        const bool control = (entry >= EntryPreviousLanguage && entry <= EntryNextSize) || entry >= EntrySoundBox;
         const std::int64_t height = entry <= EntryQuit ? 80 : control ? 20 : 40;
         SceneFixture::ClickEntry(entry, height);
     }
@@ -51,8 +51,8 @@ public:
         out << "scene " << g.Scene << " quit " << g.QuitRequested << " started " << g.GameStarted << " left "
             << g.CardsLeft << " turned " << g.TurnedCount << "\nsettings " << g.Language << ' ' << g.Music << ' '
             << g.GameScreen << ' ' << g.ScreenMode << " pending " << g.PendingLanguage << ' ' << g.LanguageIndex << ' '
-            << g.PendingMusic << ' ' << g.PendingGameScreen << ' ' << g.PendingScreenMode << " screen " << g.ScreenWidth
-            << 'x' << g.ScreenHeight << "\nsleeps";
+            << g.PendingMusic << ' ' << g.PendingGameScreen << ' ' << g.PendingScreenMode << " cards " << g.Cards << ' '
+            << g.PendingCards << " screen " << g.ScreenWidth << 'x' << g.ScreenHeight << "\nsleeps";
         for (const int sleep : fake_.Sleeps) {
             out << ' ' << sleep;
         }
@@ -171,8 +171,8 @@ std::vector<KeyCase> KeyCases()
          {NoClick, NoClick, NoClick, NoClick, EntryNextSize, EntryNextSize, EntryPreviousSize}},
         {"SettingsOkAppliesTheLanguage",
          settings,
-         {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
-         {EntryNextLanguage, NoClick, NoClick, NoClick, NoClick, NoClick, EntrySettingsOk}},
+         {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
+         {EntryNextLanguage, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, EntrySettingsOk}},
         {"SettingsOkReopensTheDisplay",
          settings,
          {KeyDown, KeyDown, KeyDown, KeyRight, KeyEnd, KeyLeft, KeyReturn},
@@ -183,8 +183,16 @@ std::vector<KeyCase> KeyCases()
          {EntryNextLanguage, NoClick, EntrySettingsCancel}},
         {"SettingsUpFromCancelReachesTheSizeRow",
          settings,
-         {KeyEnd, KeyUp, KeyUp, KeyRight},
-         {NoClick, NoClick, NoClick, EntryNextKind}},
+         {KeyEnd, KeyUp, KeyUp, KeyUp, KeyRight},
+         {NoClick, NoClick, NoClick, NoClick, EntryNextKind}},
+        {"SettingsCardsRowAboveTheButtons",
+         settings,
+         {KeyEnd, KeyUp, KeyLeft, KeyLeft, KeyRight, KeyDown, KeyReturn},
+         {NoClick, NoClick, EntryFewerCards, EntryFewerCards, EntryMoreCards, NoClick, EntrySettingsOk}},
+        {"SettingsCardsStopAtTheWholeBoard",
+         settings,
+         {KeyEnd, KeyUp, KeyRight, KeyLeft, KeyLeft, KeyLeft, KeyLeft},
+         {NoClick, NoClick, EntryMoreCards, EntryFewerCards, EntryFewerCards, EntryFewerCards, EntryFewerCards}},
     };
 }
 
@@ -428,6 +436,8 @@ TEST_F(KeyboardTest, SettingsRowsAndButtonsEachGetTheRing)
     Press(KeyDown);
     ExpectRingAround(mx + 274, my + 390, ArrowToArrow(), 30);
     Press(KeyDown);
+    ExpectRingAround(mx + 274, my + 430, ArrowToArrow(), 30);
+    Press(KeyDown);
     ExpectRingAroundEntry(EntrySettingsOk, 40);
     Press(KeyRight);
     ExpectRingAroundEntry(EntrySettingsCancel, 40);
@@ -516,6 +526,74 @@ TEST_F(KeyboardTest, TheRingIsMadeAgainAfterTheDisplayReopens)
     EXPECT_EQ(fake_.Sprites.count(SpriteFocusEdge), 1u);
     EXPECT_EQ(fake_.Sprites.count(SpriteFocusGlow), 1u);
 }
+
+struct BlockCase {
+    std::int64_t Cards;
+    int Columns, Rows;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* out)
+{
+    *out << c.Cards << " cards";
+}
+
+class SmallBoardFocusTest : public KeyboardTest, public ::testing::WithParamInterface<BlockCase> {};
+
+// Row by row the focus stops at the block's edges; Home and End are its first
+// and last card, and a remembered cell beyond a smaller board's end becomes its last.
+TEST_P(SmallBoardFocusTest, TheFocusWalksOnlyTheCardsInPlay)
+{
+    const BlockCase c = GetParam();
+    WritePrefs("Cards = 48\n");
+    StartToLoop();
+    SkipToMenu();
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneBoard);
+    Press(KeyEnd);
+    ExpectRingAroundCell(7, 5);
+    // By keys, the settings' last row chooses the next deal's size; the focus
+    // stood on the last cell of the whole board and comes back to the new last card.
+    Press(KeyEscape);
+    Press(KeyDown);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneSettings);
+    Press(KeyEnd);
+    Press(KeyUp);
+    for (std::int64_t cards = 48; cards > c.Cards; cards -= 12) {
+        Press(KeyLeft);
+    }
+    Press(KeyDown);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Cards, c.Cards);
+    Press(KeyUp);
+    Press(KeyReturn);
+    Press(KeyLeft);
+    Press(KeyReturn);
+    ASSERT_EQ(g_->Scene, SceneBoard);
+    ASSERT_EQ(g_->CardsLeft, c.Cards);
+    ExpectRingAroundCell(c.Columns - 1, c.Rows - 1);
+
+    Press(KeyHome);
+    ExpectRingAroundCell(0, 0);
+    for (int row = 0; row < c.Rows; ++row) {
+        for (int step = 0; step < BoardColumns; ++step) {
+            Press(KeyRight);
+        }
+        ExpectRingAroundCell(c.Columns - 1, row);
+        Press(KeyDown);
+    }
+    ExpectRingAroundCell(c.Columns - 1, c.Rows - 1);
+    Press(KeyHome);
+    Press(KeyEnd);
+    ExpectRingAroundCell(c.Columns - 1, c.Rows - 1);
+    Press(KeyReturn);
+    EXPECT_EQ(Cell(c.Columns - 1, c.Rows - 1).State, CellFaceUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallBoardFocusTest,
+                         ::testing::Values(BlockCase{12, 4, 3}, BlockCase{24, 6, 4}, BlockCase{36, 6, 6},
+                                           BlockCase{48, 8, 6}),
+                         [](const auto& p) { return std::to_string(p.param.Cards); });
 
 } // namespace
 } // namespace glimmer::testing

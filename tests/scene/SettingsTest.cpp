@@ -59,6 +59,11 @@ protected:
         const auto overlay = Overlay();
         return std::find(overlay.begin(), overlay.end(), call) != overlay.end();
     }
+    // A greyed arrow on the language row: the cards row below greys its own.
+    bool LanguageArrowGreyed(int sprite) const
+    {
+        return Drawn({"draw", sprite, Mx() + (sprite == SpriteLeftOff ? 274 : 574), My() + 235, 255});
+    }
     bool DrawnSprite(int sprite) const
     {
         const auto overlay = Overlay();
@@ -159,8 +164,8 @@ TEST_P(OpenLanguageTest, TheStripShowsTheCurrentRowAndTheEndsAreGreyed)
     EXPECT_EQ(ClipRow(SpriteLanguageStrip), row);
     EXPECT_EQ(g_->LanguageIndex, row);
     EXPECT_EQ(g_->PendingLanguage, GetParam());
-    EXPECT_EQ(DrawnSprite(SpriteLeftOff), row == 0);
-    EXPECT_EQ(DrawnSprite(SpriteRightOff), row == 2);
+    EXPECT_EQ(LanguageArrowGreyed(SpriteLeftOff), row == 0);
+    EXPECT_EQ(LanguageArrowGreyed(SpriteRightOff), row == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OpenLanguageTest, ::testing::Values("en_GB", "de_DE", "fr_FR"));
@@ -191,16 +196,16 @@ TEST_F(SettingsTest, ArrowsStopAtBothEnds)
     EXPECT_EQ(g_->LanguageIndex, 0);
     EXPECT_EQ(g_->PendingLanguage, g_->LanguageRows.Rows[0].Code);
     Pass();
-    EXPECT_TRUE(DrawnSprite(SpriteLeftOff));
-    EXPECT_FALSE(DrawnSprite(SpriteRightOff));
+    EXPECT_TRUE(LanguageArrowGreyed(SpriteLeftOff));
+    EXPECT_FALSE(LanguageArrowGreyed(SpriteRightOff));
     MoveLanguageTo(2);
     Click(EntryNextLanguage);
     EXPECT_EQ(g_->LanguageIndex, 2);
     EXPECT_EQ(g_->PendingLanguage, g_->LanguageRows.Rows[2].Code);
     EXPECT_EQ(ClipRow(SpriteLanguageStrip), 2);
     Pass();
-    EXPECT_FALSE(DrawnSprite(SpriteLeftOff));
-    EXPECT_TRUE(DrawnSprite(SpriteRightOff));
+    EXPECT_FALSE(LanguageArrowGreyed(SpriteLeftOff));
+    EXPECT_TRUE(LanguageArrowGreyed(SpriteRightOff));
 }
 
 TEST_F(SettingsTest, CancelKeepsTheOldLanguageAndTheNextOpeningShowsIt)
@@ -386,23 +391,21 @@ TEST_P(SettingsPauseTest, FullScreenPausesOnlyWhereAControlActs)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, SettingsPauseTest,
-                         ::testing::Values(PauseCase{"Ok", [](const GameState&) { return EntrySettingsOk; }, 1},
-                                           PauseCase{"Cancel", [](const GameState&) { return EntrySettingsCancel; }, 1},
-                                           PauseCase{"MusicBox", [](const GameState&) { return EntryMusicBox; }, 1},
-                                           PauseCase{"ArrowThatMoves",
-                                                     [](const GameState& g) {
-                                                         return g.LanguageIndex == 0 ? EntryNextLanguage
-                                                                                     : EntryPreviousLanguage;
-                                                     },
-                                                     1},
-                                           PauseCase{"ArrowAtTheEnd",
-                                                     [](const GameState& g) {
-                                                         return g.LanguageIndex == 0 ? EntryPreviousLanguage
-                                                                                     : EntryNextLanguage;
-                                                     },
-                                                     0}),
-                         [](const ::testing::TestParamInfo<PauseCase>& p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SettingsPauseTest,
+    ::testing::Values(
+        PauseCase{"Ok", [](const GameState&) { return EntrySettingsOk; }, 1},
+        PauseCase{"Cancel", [](const GameState&) { return EntrySettingsCancel; }, 1},
+        PauseCase{"MusicBox", [](const GameState&) { return EntryMusicBox; }, 1},
+        PauseCase{"ArrowThatMoves",
+                  [](const GameState& g) { return g.LanguageIndex == 0 ? EntryNextLanguage : EntryPreviousLanguage; },
+                  1},
+        PauseCase{"ArrowAtTheEnd",
+                  [](const GameState& g) { return g.LanguageIndex == 0 ? EntryPreviousLanguage : EntryNextLanguage; },
+                  0},
+        PauseCase{"FewerCards", [](const GameState&) { return EntryFewerCards; }, 1},
+        PauseCase{"MoreThanTheWholeBoard", [](const GameState&) { return EntryMoreCards; }, 0}),
+    [](const ::testing::TestParamInfo<PauseCase>& p) { return std::string(p.param.Name); });
 
 TEST_F(SettingsTest, WindowClicksNeverPause)
 {
@@ -432,6 +435,52 @@ TEST_F(SettingsTest, FullScreenOkWithANewLanguageAndMusicOffPausesOnce)
     EXPECT_EQ(SleepCount(), before + 1);
     EXPECT_NE(g_->Language, "en_GB");
     EXPECT_EQ(fake_.sound_status(0), SoundStopped);
+}
+
+// --- Cards ------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, TheCardsRowStandsBelowTheOthersAndStepsThroughTheSizes)
+{
+    UseWindowedDisplay();
+    StartInMenu();
+    OpenSettings();
+    Pass();
+    // The sixth row, 430 below the panel's corner at (301, 40) and clear of OK at 580:
+    // the strip 294 across, the arrows' entries at 269 and 569, their pictures 5 inside.
+    EXPECT_EQ(g_->Buttons[EntryFewerCards].X, 570);
+    EXPECT_EQ(g_->Buttons[EntryFewerCards].Y, 470);
+    EXPECT_EQ(g_->Buttons[EntryMoreCards].X, 870);
+    EXPECT_EQ(g_->Buttons[EntryMoreCards].Y, 470);
+    EXPECT_TRUE(Drawn({"draw", SpriteCardsStrip, 595, 470, 255}));
+    EXPECT_EQ(fake_.Sprites.at(SpriteCardsStrip).TexH, 120) << "four sizes, 30 high each";
+    for (const char* text : {"Cards", "12", "24", "36", "48"}) {
+        EXPECT_EQ(std::count(fake_.TextsDrawn.begin(), fake_.TextsDrawn.end(), text), 1) << text;
+    }
+    const DrawCall leftGrey{"draw", SpriteLeftOff, 575, 475, 255};
+    const DrawCall rightGrey{"draw", SpriteRightOff, 875, 475, 255};
+    EXPECT_EQ(ClipRow(SpriteCardsStrip), 3);
+    EXPECT_FALSE(Drawn(leftGrey));
+    EXPECT_TRUE(Drawn(rightGrey)) << "48 is the largest board";
+
+    const std::pair<ButtonEntry, std::int64_t> steps[] = {
+        {EntryFewerCards, 36}, {EntryFewerCards, 24}, {EntryFewerCards, 12},
+        {EntryFewerCards, 12}, {EntryMoreCards, 24},  {EntryFewerCards, 12},
+    };
+    for (const auto& [entry, cards] : steps) {
+        Click(entry);
+        EXPECT_EQ(g_->PendingCards, cards);
+        EXPECT_EQ(ClipRow(SpriteCardsStrip), cards / 12 - 1);
+    }
+    Pass();
+    EXPECT_TRUE(Drawn(leftGrey)) << "12 is the smallest board";
+    EXPECT_FALSE(Drawn(rightGrey));
+    EXPECT_EQ(g_->Cards, 48) << "nothing before OK";
+
+    Press(KeyEscape);
+    EXPECT_EQ(g_->Cards, 48);
+    OpenSettings();
+    EXPECT_EQ(g_->PendingCards, 48);
+    EXPECT_EQ(ClipRow(SpriteCardsStrip), 3);
 }
 
 // --- Display kind and window size -----------------------------------------------------

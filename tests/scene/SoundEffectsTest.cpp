@@ -112,7 +112,8 @@ TEST_F(SoundEffectsTest, SwitchedOffInThePreferencesNoneSounds)
 }
 
 // A file from before the sound effects: they are on, and the file written
-// back keeps its four lines byte for byte, then gains the fifth.
+// back keeps its four lines byte for byte, then gains the fifth (and the
+// sixth, the cards of a game).
 TEST_F(SoundEffectsTest, AnOlderFileMeansOnAndGainsTheLine)
 {
     WritePrefs("Language = en_GB\nMusic = 0\nGameScreen = 1\nScreenMode = 1024x768\n");
@@ -120,7 +121,7 @@ TEST_F(SoundEffectsTest, AnOlderFileMeansOnAndGainsTheLine)
     EXPECT_EQ(g_->Sounds, 1);
     EXPECT_TRUE(Quit());
     EXPECT_EQ(ReadFile(PrefsPath()), "\xEF\xBB\xBF\n; Glimmerdeck 1.0 Preferences\n[Settings]\nLanguage = en_GB\n"
-                                     "Music = 0\nGameScreen = 1\nScreenMode = 1024x768\nSounds = 1\n");
+                                     "Music = 0\nGameScreen = 1\nScreenMode = 1024x768\nSounds = 1\nCards = 48\n");
 }
 
 // The box below Music: OK applies it, Cancel forgets it, and the file keeps it.

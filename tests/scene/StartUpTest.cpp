@@ -60,8 +60,8 @@ TEST_F(StartUpTest, FirstRunCreatesTheHiddenFoldersAndWritesDefaultsOnQuit)
     EXPECT_EQ(g_->ScreenWidth, 1280);
     EXPECT_EQ(LogFiles(UserDir()), 0);
     ASSERT_TRUE(Quit());
-    // The four lines of old, then the sound effects' switch.
-    EXPECT_EQ(ReadFile(UserDir() + "Glimmerdeck.prefs"), std::string(DefaultPrefs) + "Sounds = 1\n");
+    // The four lines of old, then the sound effects' switch and the cards of a game.
+    EXPECT_EQ(ReadFile(UserDir() + "Glimmerdeck.prefs"), std::string(DefaultPrefs) + "Sounds = 1\nCards = 48\n");
 }
 
 TEST_F(StartUpTest, PreferencesBesideTheExecutableKeepEverythingThere)

@@ -55,6 +55,7 @@ const std::map<std::string, TextKind>& TextPlaces()
         {"tMenuBORDERLESS", TextKind::DisplayKind},
         {"tMenuDISPLAY", TextKind::Label},
         {"tMenuWINDOWSIZE", TextKind::Label},
+        {"tMenuCARDS", TextKind::Label},
         {"tCreditsCODEDESIGN", TextKind::CreditHeading},
         {"tCreditsSANTAHAND", TextKind::CreditHeading},
         {"tCreditsZELKTREE", TextKind::CreditHeading},
