@@ -10,6 +10,7 @@
 #include "platform/System.h"
 #include "state/BoardCells.h"
 #include "state/Buttons.h"
+#include "state/ControllerState.h"
 #include "state/Focus.h"
 #include "state/LanguageTable.h"
 #include "state/Snowflake.h"
@@ -122,6 +123,8 @@ struct GameState {
 
     // The keyboard's focus over the items of a scene.
     KeyboardFocus Focus;
+    // Held directions and the stick of the game controllers.
+    ControllerState Controller;
 };
 
 } // namespace glimmer
