@@ -9,7 +9,9 @@
 #include "shell/Scenes.h"
 #include "state/GameState.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace glimmer {
 
