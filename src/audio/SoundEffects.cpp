@@ -12,6 +12,10 @@ namespace glimmer {
 
 namespace {
 
+// A found pair is felt too: a light, short rumble on the game controllers.
+constexpr int PairRumblePercent = 40;
+constexpr int PairRumbleMilliseconds = 100;
+
 SoundNumber NumberOf(GameState& g, SoundEffect effect)
 {
     switch (effect) {
@@ -36,6 +40,9 @@ void PlaySoundEffect(GameState& g, SoundEffect effect)
         return;
     }
     g.P.sound_play(NumberOf(g, effect), false);
+    if (effect == SoundEffect::PairFound) {
+        g.P.controller_rumble(PairRumblePercent, PairRumbleMilliseconds);
+    }
 }
 
 void HoldSoundEffects(GameState& g)

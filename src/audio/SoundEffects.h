@@ -4,7 +4,8 @@
 
 #pragma once
 // The board's sound effects, heard when the player's switch is on and the
-// game is not paused for lost focus.
+// game is not paused for lost focus; a found pair also rumbles the game
+// controllers that can.
 
 namespace glimmer {
 

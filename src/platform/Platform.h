@@ -33,8 +33,8 @@ public:
     ~Platform() override = default;
 
     // --- Start-up and the end of the process -------------------------------
-    // Window toolkit, image decoders and encoder, text drawing, both pack
-    // kinds and the OGG decoder; no result is looked at.
+    // Window toolkit, game controllers, image decoders and encoder, text
+    // drawing, both pack kinds and the OGG decoder; no result is looked at.
     virtual void platform_init() = 0;
     // A hint, given once early in start-up: the game will soon unpack these
     // entries of the block pack, in this order, and make its sounds, sprites
@@ -47,8 +47,8 @@ public:
     virtual bool mouse_init() = 0;
     // Audio device at 44100 Hz, S16, stereo, 512 samples, 32 channels.
     virtual bool sound_init() = 0;
-    // Releases fonts, sounds, packs, the screen (restoring the video mode),
-    // sprites, windows and images, in that order.
+    // Releases fonts, sounds, packs, game controllers, the screen (restoring
+    // the video mode), sprites, windows and images, in that order.
     virtual void platform_release() = 0;
     // Ends the process with the status; never returns.
     [[noreturn]] virtual void end_process(int status) = 0;

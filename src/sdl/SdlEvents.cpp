@@ -104,6 +104,11 @@ void SdlEvents::Sort(const SDL_Event& event)
                 PendingReleases.insert(key);
         }
         break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+        Gamepads.Sort(event);
+        break;
     default:
         break;
     }
@@ -224,6 +229,12 @@ void SdlEvents::ExamineMouse()
     Pressed = PressedSinceExamine;
     PressedSinceExamine = 0;
     Buttons = SDL_GetMouseState(nullptr, nullptr) | Pressed;
+}
+
+void SdlEvents::ExamineControllers()
+{
+    Pump();
+    Gamepads.Examine();
 }
 
 namespace {

@@ -5,9 +5,12 @@
 #pragma once
 // Input and window events. One pump drains SDL's queue and sorts what it
 // finds: window events and clicks into a queue for window_next_event, key
-// releases for key_released, pointer motion for both pointer readings, and
-// focus for screen_is_active. Every reader pumps first, so no event is lost
-// whichever of them runs.
+// releases for key_released, pointer motion for both pointer readings, focus
+// for screen_is_active, and the game controllers' comings, goings and presses
+// for the controllers. Every reader pumps first, so no event is lost whichever
+// of them runs.
+
+#include "sdl/SdlControllers.h"
 
 #include <SDL.h>
 
@@ -43,6 +46,9 @@ public:
     bool MouseButton(int button) const;
     // The button went down since the previous ExamineMouse.
     bool MousePressed(int button) const;
+    // Takes what the game controllers did since the previous call.
+    void ExamineControllers();
+    SdlControllers& Controllers() { return Gamepads; }
 
 private:
     struct Queued {
@@ -71,6 +77,7 @@ private:
     Uint32 Buttons = 0;
     Uint32 PressedSinceExamine = 0;
     Uint32 Pressed = 0;
+    SdlControllers Gamepads;
 };
 
 } // namespace glimmer

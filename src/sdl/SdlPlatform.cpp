@@ -93,6 +93,8 @@ void SdlPlatform::platform_init()
         Current = this;
         WatchDisplayConnection(DisplayLost);
     }
+    // Game controllers plugged in before this are announced at the first pump.
+    ControllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Mix_Init(MIX_INIT_OGG);
     LoadFontAlias(System);
@@ -140,6 +142,10 @@ void SdlPlatform::platform_release()
     Sound.Close();
     StopDecodingAhead();
     Packs.CloseAll();
+    Events.Controllers().CloseAll();
+    if (std::exchange(ControllersStarted, false)) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     if (DisplayGone)
         return; // what is left lives on the X server, gone with it
     screen_close();

@@ -84,6 +84,12 @@ public:
     std::int64_t mouse_y() override;
     bool mouse_button(int button) override;
     bool mouse_pressed(int button) override;
+    void controller_examine() override;
+    bool controller_pressed(int button) override;
+    bool controller_held(int button) override;
+    std::int64_t controller_stick_x() override;
+    std::int64_t controller_stick_y() override;
+    void controller_rumble(int percent, int milliseconds) override;
 
     bool image_from_memory(std::int64_t number, const std::uint8_t* bytes, std::size_t size) override;
     std::int64_t image_create(std::int64_t width, std::int64_t height, Colour colour) override;
@@ -150,6 +156,7 @@ private:
     [[noreturn]] static void DisplayLost();
 
     bool VideoReady = false;
+    bool ControllersStarted = false;
     // Once the display has gone, nothing may ask it anything again.
     bool DisplayGone = false;
     std::function<void()> DisplayLostAction;

@@ -118,6 +118,30 @@ bool SdlPlatform::mouse_pressed(int button)
 {
     return Events.MousePressed(button);
 }
+void SdlPlatform::controller_examine()
+{
+    Events.ExamineControllers();
+}
+bool SdlPlatform::controller_pressed(int button)
+{
+    return Events.Controllers().Pressed(button);
+}
+bool SdlPlatform::controller_held(int button)
+{
+    return Events.Controllers().Held(button);
+}
+std::int64_t SdlPlatform::controller_stick_x()
+{
+    return Events.Controllers().StickX();
+}
+std::int64_t SdlPlatform::controller_stick_y()
+{
+    return Events.Controllers().StickY();
+}
+void SdlPlatform::controller_rumble(int percent, int milliseconds)
+{
+    Events.Controllers().Rumble(percent, milliseconds);
+}
 int SdlPlatform::window_next_event()
 {
     return Events.NextWindowEvent();

@@ -260,4 +260,14 @@ void DrawFocusRing(GameState& g)
     }
 }
 
+void ShowFocus(GameState& g)
+{
+    Show(g);
+}
+
+void TakeFocusKey(GameState& g, int key)
+{
+    FocusKey(g, key);
+}
+
 } // namespace glimmer

@@ -16,5 +16,11 @@ struct GameState;
 void FocusKeys(GameState& g);
 // The ring around the focused item while it is shown, over the scene.
 void DrawFocusRing(GameState& g);
+// For other devices that drive the focus (a game controller): the ring shows
+// from now on, until the pointer moves.
+void ShowFocus(GameState& g);
+// One of the keys FocusKeys reads (an arrow, Home, End or Return), taken as
+// the keyboard's own.
+void TakeFocusKey(GameState& g, int key);
 
 } // namespace glimmer

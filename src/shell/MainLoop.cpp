@@ -11,6 +11,7 @@
 #include "presentation/ScreenModes.h"
 #include "presentation/Sprites.h"
 #include "screenshot/Screenshot.h"
+#include "shell/ControllerInput.h"
 #include "shell/KeyboardFocus.h"
 #include "shell/Scenes.h"
 #include "shell/Shutdown.h"
@@ -182,6 +183,7 @@ void RunPass(GameState& g)
     AdvanceSplash(g);
     ResolveTurn(g);
     ReadKeys(g);
+    ReadController(g);
     ReleaseSplashPictures(g);
 }
 

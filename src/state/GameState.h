@@ -11,6 +11,7 @@
 #include "state/BoardCells.h"
 #include "state/BoardSizes.h"
 #include "state/Buttons.h"
+#include "state/ControllerState.h"
 #include "state/Focus.h"
 #include "state/LanguageTable.h"
 #include "state/Snowflake.h"
@@ -128,6 +129,8 @@ struct GameState {
 
     // The keyboard's focus over the items of a scene.
     KeyboardFocus Focus;
+    // Held directions and the stick of the game controllers.
+    ControllerState Controller;
 };
 
 } // namespace glimmer

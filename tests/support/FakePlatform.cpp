@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -378,6 +379,52 @@ std::int64_t FakePlatform::mouse_y()
 bool FakePlatform::mouse_button(int button)
 {
     return button == MouseLeft ? LeftHeld : button == MouseRight && RightHeld;
+}
+
+void FakePlatform::controller_examine()
+{
+    controllerPresses_.clear();
+    controllerHeld_.clear();
+    stickX_ = stickY_ = 0;
+    for (auto& [number, controller] : Controllers) {
+        controllerPresses_.insert(controller.Presses.begin(), controller.Presses.end());
+        controller.Presses.clear();
+        controllerHeld_.insert(controller.Held.begin(), controller.Held.end());
+        const auto reach = [](std::int64_t x, std::int64_t y) { return std::max(std::llabs(x), std::llabs(y)); };
+        if (reach(controller.StickX, controller.StickY) > reach(stickX_, stickY_)) {
+            stickX_ = controller.StickX;
+            stickY_ = controller.StickY;
+        }
+    }
+}
+
+bool FakePlatform::controller_pressed(int button)
+{
+    return controllerPresses_.count(button) != 0;
+}
+
+bool FakePlatform::controller_held(int button)
+{
+    return controllerHeld_.count(button) != 0;
+}
+
+std::int64_t FakePlatform::controller_stick_x()
+{
+    return stickX_;
+}
+
+std::int64_t FakePlatform::controller_stick_y()
+{
+    return stickY_;
+}
+
+void FakePlatform::controller_rumble(int percent, int milliseconds)
+{
+    for (auto& [number, controller] : Controllers) {
+        if (controller.CanRumble) {
+            controller.Rumbles.emplace_back(percent, milliseconds);
+        }
+    }
 }
 
 // --- Images ------------------------------------------------------------------

@@ -64,6 +64,19 @@ public:
     // Keys released, one set for each keyboard_examine; empty when the queue is out.
     std::deque<std::set<int>> KeyPasses;
     void ReleaseKey(int key) { KeyPasses.push_back({key}); }
+    // Game controllers by a number the test gives, plugged in while listed:
+    // the buttons held, the presses since the last controller_examine (a
+    // button held also needs its press), the left stick, and every rumble as
+    // (percent, milliseconds) while it can rumble.
+    struct Controller {
+        std::set<int> Held;
+        std::set<int> Presses;
+        std::int64_t StickX = 0;
+        std::int64_t StickY = 0;
+        bool CanRumble = true;
+        std::vector<std::pair<int, int>> Rumbles;
+    };
+    std::map<int, Controller> Controllers;
     void Seed(std::uint64_t seed) { rng_.seed(seed); }
     // A termination signal has come.
     bool Terminated = false;
@@ -179,6 +192,12 @@ public:
     std::int64_t mouse_y() override;
     bool mouse_button(int button) override;
     bool mouse_pressed(int button) override;
+    void controller_examine() override;
+    bool controller_pressed(int button) override;
+    bool controller_held(int button) override;
+    std::int64_t controller_stick_x() override;
+    std::int64_t controller_stick_y() override;
+    void controller_rumble(int percent, int milliseconds) override;
 
     bool image_from_memory(std::int64_t number, const std::uint8_t* bytes, std::size_t size) override;
     std::int64_t image_create(std::int64_t width, std::int64_t height, Colour colour) override;
@@ -251,6 +270,8 @@ private:
     std::set<int> keysThisPass_;
     bool leftWasHeld_ = false, rightWasHeld_ = false;
     bool leftPressed_ = false, rightPressed_ = false;
+    std::set<int> controllerPresses_, controllerHeld_;
+    std::int64_t stickX_ = 0, stickY_ = 0;
     std::int64_t nextImage_ = 1000;
     std::function<void()> displayLost_;
 };
