@@ -192,7 +192,9 @@ void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colo
         }
         images.push_back(image);
     }
-    p.text_language(TextLanguage(g));
+    if (!languages.empty()) {
+        p.text_language(TextLanguage(g));
+    }
     const auto freeImages = [&p, &images] {
         for (const std::int64_t image : images) {
             if (image != 0) {

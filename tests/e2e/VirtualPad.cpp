@@ -12,6 +12,8 @@
 //   press BUTTON    presses and lets go: a, b, start, up, down, left, right
 // The game itself has no hook for this: SDL sees the controller as it sees any.
 
+#include "support/VirtualJoystick.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -36,15 +38,7 @@ void Plug()
     if (Pad != nullptr) {
         return;
     }
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Glimmerdeck test controller";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    // Our own handle sets its buttons; the game opens the same device as a controller.
-    Pad = index < 0 ? nullptr : SDL_JoystickOpen(index);
+    Pad = glimmer::testing::AttachVirtualController();
     if (Pad == nullptr) {
         std::fprintf(stderr, "virtual pad: %s\n", SDL_GetError());
     }
@@ -52,18 +46,7 @@ void Plug()
 
 void Unplug()
 {
-    if (Pad == nullptr) {
-        return;
-    }
-    const SDL_JoystickID id = SDL_JoystickInstanceID(Pad);
-    SDL_JoystickClose(Pad);
-    Pad = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) {
-            SDL_JoystickDetachVirtual(i);
-            return;
-        }
-    }
+    glimmer::testing::DetachVirtualController(Pad);
 }
 
 void Press(const std::string& name)

@@ -324,3 +324,24 @@ cards_play_game() {
     cleared[f]=1
   done
 }
+
+# expect_well_done W FILE EDGE: the well-done picture fades in over the board,
+# which darkens to half: the strip left of the board (EDGE, its brightness
+# while the game ran) is background and snow only. The last picture is FILE.
+expect_well_done() {
+  local window=$1 file=$2 board_edge=$3 done_edge="" done_centre="" colour
+  local deadline=$((SECONDS + 20))
+  until xd_screenshot "$window" "$file" &&
+    done_edge=$(brightness "$file" 150x720+0+0) &&
+    done_centre=$(brightness "$file" 300x200+490+260) &&
+    awk -v c="$done_centre" -v e="$done_edge" -v b="$board_edge" \
+      'BEGIN { exit !(c > 2 * e && e > 0.3 * b && e < 0.65 * b) }'; do
+    [ "$SECONDS" -ge "$deadline" ] && break
+    sleep 0.3
+  done
+  expect_true "the board darkens to half (left strip $done_edge, was $board_edge)" \
+    awk -v e="$done_edge" -v b="$board_edge" 'BEGIN { exit !(e > 0.3 * b && e < 0.65 * b) }'
+  expect_true "a bright picture in the centre ($done_centre)" awk -v c="$done_centre" -v e="$done_edge" 'BEGIN { exit !(c > 2 * e) }'
+  colour=$(convert "$file" -crop 300x200+490+260 +repage -colorspace HSL -channel G -separate -format '%[fx:mean]' info:)
+  expect_true "the picture is colourful (saturation $colour)" awk -v s="$colour" 'BEGIN { exit !(s > 0.3) }'
+}

@@ -60,23 +60,7 @@ spread=$(cards_tool spread)
 expect_true "faces told apart with a margin (closest two differ by $spread)" \
   awk -v d="$spread" 'BEGIN { exit !(d > 12) }'
 
-# The well-done picture fades in over the empty board, which darkens to
-# half: the strip left of the board is background and snow only.
-deadline=$((SECONDS + 20))
-done_edge="" done_centre=""
-until xd_screenshot "$W" "$work/done.png" &&
-  done_edge=$(brightness "$work/done.png" 150x720+0+0) &&
-  done_centre=$(brightness "$work/done.png" 300x200+490+260) &&
-  awk -v c="$done_centre" -v e="$done_edge" -v b="$board_edge" \
-    'BEGIN { exit !(c > 2 * e && e > 0.3 * b && e < 0.65 * b) }'; do
-  [ "$SECONDS" -ge "$deadline" ] && break
-  sleep 0.3
-done
-expect_true "the board darkens to half (left strip $done_edge, was $board_edge)" \
-  awk -v e="$done_edge" -v b="$board_edge" 'BEGIN { exit !(e > 0.3 * b && e < 0.65 * b) }'
-expect_true "a bright picture in the centre ($done_centre)" awk -v c="$done_centre" -v e="$done_edge" 'BEGIN { exit !(c > 2 * e) }'
-colour=$(convert "$work/done.png" -crop 300x200+490+260 +repage -colorspace HSL -channel G -separate -format '%[fx:mean]' info:)
-expect_true "the picture is colourful (saturation $colour)" awk -v s="$colour" 'BEGIN { exit !(s > 0.3) }'
+expect_well_done "$W" "$work/done.png" "$board_edge"
 
 # A click leads back to the menu, where Continue is grey again as before the
 # first game: the panel looks as it did then.

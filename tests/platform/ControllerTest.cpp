@@ -9,6 +9,7 @@
 // and go, several at once; a rumble reaches the device and stops in time.
 
 #include "support/PlatformFixture.h"
+#include "support/VirtualJoystick.h"
 
 #include <chrono>
 #include <functional>
@@ -32,18 +33,12 @@ public:
     VirtualController()
     {
         SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Glimmerdeck test controller";
         desc.userdata = this;
         desc.Rumble = [](void* self, Uint16 low, Uint16 high) {
             static_cast<VirtualController*>(self)->Rumbles.push_back({low, high, SDL_GetTicks()});
             return 0;
         };
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        Joystick = index < 0 ? nullptr : SDL_JoystickOpen(index);
+        Joystick = AttachVirtualController(desc);
     }
     VirtualController(const VirtualController&) = delete;
     VirtualController& operator=(const VirtualController&) = delete;
@@ -52,20 +47,7 @@ public:
     bool Attached() const { return Joystick != nullptr; }
     void Set(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(Joystick, button, down); }
     void Set(SDL_GameControllerAxis axis, Sint16 value) { SDL_JoystickSetVirtualAxis(Joystick, axis, value); }
-    void Unplug()
-    {
-        if (Joystick == nullptr) {
-            return;
-        }
-        const SDL_JoystickID id = SDL_JoystickInstanceID(Joystick);
-        SDL_JoystickClose(Joystick);
-        Joystick = nullptr;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) {
-                SDL_JoystickDetachVirtual(i);
-            }
-        }
-    }
+    void Unplug() { DetachVirtualController(Joystick); }
 
     std::vector<Rumble> Rumbles;
 
