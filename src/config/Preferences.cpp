@@ -55,6 +55,7 @@ bool ReadPreferences(GameState& g, const std::string& dir)
     g.Cards = BoardSizeOf(prefs_read_string(file, "Cards", ""));
     g.Players = ChoiceOf(prefs_read_string(file, "Players", ""), FewestPeople, MostPeople, FewestPeople);
     g.Computer = ChoiceOf(prefs_read_string(file, "Computer", ""), ComputerOff, StrongestComputer, ComputerOff);
+    g.Pictures = prefs_read_string(file, "Pictures", "");
     prefs_close(file);
     return true;
 }
@@ -75,6 +76,10 @@ bool WritePreferences(GameState& g, const std::string& dir)
     prefs_write_int(file, "Cards", g.Cards);
     prefs_write_int(file, "Players", g.Players);
     prefs_write_int(file, "Computer", g.Computer);
+    // Winter writes no line: a file from before the player's pictures stays as it was.
+    if (!g.Pictures.empty()) {
+        prefs_write_string(file, "Pictures", g.Pictures);
+    }
     prefs_close(file);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "game/Board.h"
 
+#include "game/PictureDeck.h"
 #include "game/Players.h"
 #include "game/Scoreboard.h"
 #include "platform/Facilities.h"
@@ -46,12 +47,15 @@ std::vector<std::int64_t> Pairs(const std::vector<std::int64_t>& faces, std::siz
 
 // A board smaller than the grid: the faces come in a random order, the first
 // BoardCards / 2 of them lie twice each in the block, shuffled, face down. The
-// rest lie outside it, removed, so the grid still holds every face twice.
-void DealSmallBoard(GameState& g)
+// rest lie outside it, removed, so the grid still holds every face twice. The
+// player's pictures were drawn at random already and lie on the first faces.
+void DealSmallBoard(GameState& g, bool firstFacesDrawn)
 {
     std::vector<std::int64_t> faces(FaceCount);
     std::iota(faces.begin(), faces.end(), FirstFaceSprite);
-    Shuffle(g, faces);
+    if (!firstFacesDrawn) {
+        Shuffle(g, faces);
+    }
     const auto inPlayFaces = static_cast<std::size_t>(g.BoardCards / 2);
     std::vector<std::int64_t> inPlay = Pairs(faces, 0, inPlayFaces);
     Shuffle(g, inPlay);
@@ -99,7 +103,7 @@ void ShuffleFirstBoard(GameState& g)
     if (g.BoardCards == FullBoardCards) {
         ShuffleBoard(g);
     } else {
-        DealSmallBoard(g);
+        DealSmallBoard(g, false);
     }
 }
 
@@ -128,13 +132,15 @@ void LayOutBoard(GameState& g)
 
 void DealNewGame(GameState& g)
 {
-    g.BoardCards = g.Cards;
+    const std::int64_t pictures = PutPicturesOnFaces(g);
+    // The player's pictures fill the largest board they can, up to the chosen one.
+    g.BoardCards = pictures > 0 ? BoardCardsFor(pictures, g.Cards) : g.Cards;
     if (g.BoardCards == FullBoardCards) {
         ShuffleBoard(g);
         ShuffleBoard(g);
         ShuffleBoard(g);
     } else {
-        DealSmallBoard(g);
+        DealSmallBoard(g, pictures > 0);
     }
     SeatPlayers(g);
     LayOutBoard(g);

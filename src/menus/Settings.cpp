@@ -6,6 +6,7 @@
 
 #include "audio/Music.h"
 #include "game/Board.h"
+#include "game/PictureDeck.h"
 #include "game/Snow.h"
 #include "i18n/Catalogue.h"
 #include "i18n/ReadingDirection.h"
@@ -52,6 +53,8 @@ void Apply(GameState& g)
     g.Cards = g.PendingCards;
     g.Players = g.PendingPlayers;
     g.Computer = g.PendingComputer;
+    g.Pictures = g.PendingPictures;
+    PicturesChosen(g);
     g.ScreenReopened = 0;
     const bool kindChanged = g.PendingGameScreen != g.GameScreen;
     const bool sizeChanged = g.PendingGameScreen == DisplayWindowed && g.GameScreen == DisplayWindowed &&
@@ -60,6 +63,7 @@ void Apply(GameState& g)
         g.ScreenReopened = 1;
         ReopenScreen(g, g.PendingGameScreen, g.PendingScreenMode);
         LayOutBoard(g);
+        RemakePictureFaces(g);
         SpawnSnowflakes(g);
     }
 }
@@ -74,6 +78,7 @@ void Cancel(GameState& g)
     g.PendingCards = g.Cards;
     g.PendingPlayers = g.Players;
     g.PendingComputer = g.Computer;
+    g.PendingPictures = g.Pictures;
     ClipStrip(g, SpriteLanguageStrip, IndexOfLanguage(g, g.PendingLanguage));
     ClipStrip(g, SpriteDisplayStrip, g.GameScreen);
     ClipSizeStrips(g, IndexOfWindowSize(g, g.ScreenMode));
@@ -126,12 +131,14 @@ void OpenSettings(GameState& g)
     g.PendingCards = g.Cards;
     g.PendingPlayers = g.Players;
     g.PendingComputer = g.Computer;
+    g.PendingPictures = g.Pictures;
     ClipStrip(g, SpriteLanguageStrip, IndexOfLanguage(g, g.PendingLanguage));
     ClipStrip(g, SpriteDisplayStrip, std::clamp<std::int64_t>(g.PendingGameScreen, FirstDisplayKind, LastDisplayKind));
     ClipSizeStrips(g, g.PendingScreenModeIndex);
     ClipStrip(g, SpriteCardsStrip, CardsStripRow(g.PendingCards));
     ClipStrip(g, SpritePlayersStrip, PlayersStripRow(g.PendingPlayers));
     ClipStrip(g, SpriteComputerStrip, ComputerStripRow(g.PendingComputer));
+    ShowPendingPictures(g);
     g.Scene = SceneSettings;
 }
 
@@ -141,9 +148,9 @@ void DrawSettingsOverlay(GameState& g)
     DrawPanel(g);
     DrawTitle(g, SpriteSettings);
     g.Sprites.sprite_draw(SpriteSettingsBody, o.Mx + SettingsBodyX, o.My + SettingsBodyY);
-    g.Sprites.sprite_draw(SpriteOk, SettingsOkX(g, g.Sprites.sprite_width(SpriteOk)), o.My + DialogButtonsY);
+    g.Sprites.sprite_draw(SpriteOk, SettingsOkX(g, g.Sprites.sprite_width(SpriteOk)), o.My + SettingsButtonsY);
     g.Sprites.sprite_draw(SpriteCancel, SettingsCancelX(g, g.Sprites.sprite_width(SpriteCancel)),
-                          o.My + DialogButtonsY);
+                          o.My + SettingsButtonsY);
     DrawSettingsRows(g);
 }
 

@@ -4,6 +4,7 @@
 
 #include "menus/SettingsRows.h"
 
+#include "game/PictureDeck.h"
 #include "i18n/Catalogue.h"
 #include "i18n/ReadingDirection.h"
 #include "menus/Panel.h"
@@ -112,6 +113,19 @@ void StepComputerLevel(GameState& g, std::int64_t step)
     StepWithin(g, g.PendingComputer, step, ComputerOff, StrongestComputer, SpriteComputerStrip, ComputerStripRow);
 }
 
+// Winter, then the folders with enough pictures; the choice waits for the next deal.
+void StepPictures(GameState& g, std::int64_t step)
+{
+    const std::vector<PhotoFolder> choices = PictureChoices(g);
+    const std::int64_t next = PendingPicturesRow(g) + step;
+    if (next < 0 || next > static_cast<std::int64_t>(choices.size())) {
+        return;
+    }
+    FullScreenPause(g);
+    g.PendingPictures = next == 0 ? std::string() : choices[static_cast<std::size_t>(next - 1)].Path;
+    ShowPendingPictures(g);
+}
+
 // Where a row's box picture stands.
 Area BoxPicture(GameState& g, std::int64_t row)
 {
@@ -186,6 +200,13 @@ void DrawComputer(GameState& g)
     DrawArrowsGreyed(g, RowComputer, g.PendingComputer <= ComputerOff, g.PendingComputer >= StrongestComputer);
 }
 
+void DrawPictures(GameState& g)
+{
+    DrawStrip(g, SpritePicturesChoice, RowPictures);
+    const std::int64_t row = PendingPicturesRow(g);
+    DrawArrowsGreyed(g, RowPictures, row <= 0, row >= static_cast<std::int64_t>(PictureChoices(g).size()));
+}
+
 // Every control under the pointer takes a click, so the rows let it go on.
 template <void (*Step)(GameState&, std::int64_t), std::int64_t By>
 AfterClick Arrow(GameState& g)
@@ -219,6 +240,7 @@ constexpr RowActions Rows[] = {
     {DrawCards, Arrow<StepCards, -1>, Arrow<StepCards, +1>},
     {DrawPlayers, Arrow<StepPlayers, -1>, Arrow<StepPlayers, +1>},
     {DrawComputer, Arrow<StepComputerLevel, -1>, Arrow<StepComputerLevel, +1>},
+    {DrawPictures, Arrow<StepPictures, -1>, Arrow<StepPictures, +1>},
 };
 static_assert(std::size(Rows) == SettingsRowCount, "one behaviour for each row");
 

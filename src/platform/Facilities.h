@@ -6,7 +6,7 @@
 // The only door between the game and the outside world: one facility each
 // for the screen, the window, sprites and drawing into them, input, game
 // controllers, images, text, packs, sound, files and the system, and the
-// start and end of the process. SDL lives behind them in sdl/, Linux in
+// start and end of the process, and the player's own pictures. SDL lives behind them in sdl/, Linux in
 // posix/, and tests hand the game fakes.
 
 #include "platform/Controllers.h"
@@ -14,6 +14,7 @@
 #include "platform/Images.h"
 #include "platform/Input.h"
 #include "platform/Packs.h"
+#include "platform/Photos.h"
 #include "platform/Process.h"
 #include "platform/Screen.h"
 #include "platform/Sound.h"
@@ -40,6 +41,7 @@ struct Facilities {
     SoundFacility& Sound;
     FileFacility& Files;
     SystemFacility& System;
+    PhotoFacility& Photos;
 };
 
 } // namespace glimmer

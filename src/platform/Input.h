@@ -6,6 +6,7 @@
 // The keyboard and the mouse, read once a pass, and the window's events.
 
 #include <cstdint>
+#include <string>
 
 namespace glimmer {
 
@@ -41,6 +42,8 @@ enum WindowEvent : int {
     EventRightClick = 16,
     EventLeftClick = 17,
     EventLeftDoubleClick = 18,
+    // A file or folder dropped onto the window: window_dropped_path names it.
+    EventDropped = 20,
 };
 
 class InputFacility {
@@ -62,6 +65,8 @@ public:
     // Pointer position in the window's content area at the event taken; -1 outside.
     virtual std::int64_t window_mouse_x() = 0;
     virtual std::int64_t window_mouse_y() = 0;
+    // The path dropped at the event taken, when it was EventDropped.
+    virtual std::string window_dropped_path() = 0;
 };
 
 } // namespace glimmer

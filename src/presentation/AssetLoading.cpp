@@ -186,6 +186,26 @@ void LoadMusic(GameState& g)
     g.Packs.pack_close(pack);
 }
 
+bool LoadCardFaces(GameState& g)
+{
+    const std::int64_t pack = g.Packs.pack_open(DataPackPath(g), PackKind::BlockPack);
+    if (pack == 0) {
+        return false;
+    }
+    bool all = true;
+    for (const Asset& asset : PictureAssets()) {
+        if (asset.Number < SpriteFirstFace || asset.Number > SpriteLastFace) {
+            continue;
+        }
+        auto buffer = Allocate(asset.Capacity);
+        const std::int64_t size =
+            buffer ? g.Packs.pack_unpack_to_memory(pack, buffer.get(), asset.Capacity, asset.Name) : std::int64_t{-1};
+        all = size > 0 && DecodePicture(g, asset, buffer.get(), static_cast<std::size_t>(size)) && all;
+    }
+    g.Packs.pack_close(pack);
+    return all;
+}
+
 void LoadPictures(GameState& g)
 {
     const std::int64_t pack = g.Packs.pack_open(DataPackPath(g), PackKind::BlockPack);

@@ -17,6 +17,8 @@ void DecodeAssetsAhead(GameState& g);
 void LoadMusic(GameState& g);
 // Every picture under its sprite or image number; a missing one ends the program.
 void LoadPictures(GameState& g);
+// The winter faces again, after the player's pictures lay on them; false when one failed.
+bool LoadCardFaces(GameState& g);
 // Each sound effect under its numbers (see Sounds.h), after every other asset.
 // They are optional: a missing or damaged one is logged FAILED and stays silent.
 void LoadSoundEffects(GameState& g);

@@ -14,6 +14,7 @@ enum SpriteNumber : int {
     SpriteBack = 3,
     SpriteScreenshot = 4,
     SpriteFirstFace = 5,
+    SpriteLastFace = 28,
     SpriteDimming = 29,
     SpriteMenu = 30,
     SpriteMenuShadow = 31,
@@ -58,6 +59,9 @@ enum SpriteNumber : int {
     SpriteFirstPlayerTag = 67,
     SpriteOutcome = 72,
     SpriteTurnMark = 73,
+    // The Pictures row's pending choice, and the note a dropped folder brings.
+    SpritePicturesChoice = 74,
+    SpritePicturesNote = 75,
 };
 
 // Images held in main memory.

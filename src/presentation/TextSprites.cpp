@@ -154,7 +154,7 @@ void CreditsBody(GameState& g)
 // The labels flush with the body's edge where reading starts, the arrows inside.
 void SettingsBody(GameState& g)
 {
-    const std::int64_t image = BeginTextImage(g, BodyImage.Width, BodyImage.Height, 1, TextColour);
+    const std::int64_t image = BeginTextImage(g, SettingsBodyImage.Width, SettingsBodyImage.Height, 1, TextColour);
     if (image == 0) {
         return;
     }
@@ -162,12 +162,12 @@ void SettingsBody(GameState& g)
     for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
         const SettingsRowLook& look = SettingsRows[row];
         const std::string label = TextOf(g, look.Label, look.EnglishLabel);
-        const double x = fromRight ? static_cast<double>(BodyImage.Width) - g.Text.text_width(label) : 0.0;
+        const double x = fromRight ? static_cast<double>(SettingsBodyImage.Width) - g.Text.text_width(label) : 0.0;
         g.Text.text_move_to(x, static_cast<double>(RowY(row) - SettingsBodyY));
         g.Text.text_draw(label);
     }
     g.Text.text_end();
-    if (!g.Sprites.sprite_create(SpriteSettingsBody, BodyImage.Width, BodyImage.Height, false)) {
+    if (!g.Sprites.sprite_create(SpriteSettingsBody, SettingsBodyImage.Width, SettingsBodyImage.Height, false)) {
         g.Images.image_free(image);
         return;
     }
@@ -421,9 +421,9 @@ void RenderLabelSprites(GameState& g)
     DisplayKindStrip(g);
     ComputerStrip(g);
     if (okWidth >= 0) {
-        SetButton(g, EntrySettingsOk, SpriteOk, SettingsOkX(g, okWidth), o.My + DialogButtonsY, okWidth);
+        SetButton(g, EntrySettingsOk, SpriteOk, SettingsOkX(g, okWidth), o.My + SettingsButtonsY, okWidth);
     }
-    ButtonLine(g, EntrySettingsCancel, SpriteCancel, "tMenuCANCEL", 3, ButtonImage, o.My + DialogButtonsY,
+    ButtonLine(g, EntrySettingsCancel, SpriteCancel, "tMenuCANCEL", 3, ButtonImage, o.My + SettingsButtonsY,
                [&g](std::int64_t w) { return SettingsCancelX(g, w); });
     RenderPlayerTags(g);
     if (g.GameStarted == 0 && g.CardsLeft == 0) {
@@ -520,6 +520,92 @@ void RenderTextSprites(GameState& g)
     CardsStrip(g);
     PlayersStrip(g);
     DimmingSprite(g);
+}
+
+} // namespace glimmer
+
+namespace glimmer {
+
+namespace {
+
+// The picture count and board after a folder's name.
+constexpr const char* CountSeparator = " \u00B7 ";
+constexpr const char* Ellipsis = "\u2026";
+// The room a strip row keeps free at each end.
+constexpr std::int64_t StripMargin = 8;
+// The note's room beside its text.
+constexpr std::int64_t NotePadding = 12;
+
+// Code points of text, as byte offsets of their starts.
+std::vector<std::size_t> CodePointStarts(const std::string& text)
+{
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U) {
+            starts.push_back(i);
+        }
+    }
+    return starts;
+}
+
+// The longest start of name that, with an ellipsis and tail, fits in width.
+std::string Shortened(GameState& g, const std::string& name, const std::string& tail, std::int64_t width)
+{
+    const std::int64_t image = BeginTextImage(g, StripWidth, StripRowHeight, 1, TextColour);
+    if (image == 0) {
+        return name;
+    }
+    std::string fitting = name;
+    if (MeasuredWidth(g.Text, name + tail) > width) {
+        const std::vector<std::size_t> starts = CodePointStarts(name);
+        std::size_t low = 0;
+        std::size_t high = starts.size();
+        while (low < high) {
+            const std::size_t mid = (low + high + 1) / 2;
+            if (MeasuredWidth(g.Text, name.substr(0, starts[mid - 1]) + Ellipsis + tail) <= width) {
+                low = mid;
+            } else {
+                high = mid - 1;
+            }
+        }
+        fitting = name.substr(0, low == 0 ? 0 : starts[low - 1]) + Ellipsis;
+    }
+    g.Text.text_end();
+    g.Images.image_free(image);
+    return fitting;
+}
+
+} // namespace
+
+void RenderPicturesChoice(GameState& g, const PhotoFolder* folder)
+{
+    std::string row = TextOf(g, "tMenuWINTER", "Winter");
+    if (folder != nullptr && folder->Pictures < 0) {
+        row = Shortened(g, folder->Name, "", StripWidth - 2 * StripMargin);
+    } else if (folder != nullptr) {
+        std::string tail = CountSeparator + std::to_string(folder->Pictures);
+        if (const std::int64_t cards = BoardCardsFor(folder->Pictures, FullBoardCards); cards < FullBoardCards) {
+            tail += CountSeparator + WithPlaceholder(TextOf(g, "tMenuPICTURECARDS", "%1 cards"), std::to_string(cards));
+        }
+        row = Shortened(g, folder->Name, tail, StripWidth - 2 * StripMargin) + tail;
+    }
+    StripSprite(g, SpritePicturesChoice, {row}, TextColour, 0);
+}
+
+void RenderPicturesNote(GameState& g, const char* key, const char* english, const std::string& name)
+{
+    const std::string text = WithPlaceholder(TextOf(g, key, english), name);
+    const std::int64_t image = BeginTextImage(g, TagImageWidth, TagImageHeight, 3, TextColour);
+    if (image == 0) {
+        return;
+    }
+    g.Text.text_move_to(static_cast<double>(NotePadding), 0.0);
+    g.Text.text_draw(text);
+    const std::int64_t width = std::min(MeasuredWidth(g.Text, text) + 2 * NotePadding, TagImageWidth);
+    g.Text.text_end();
+    if (ImageToSprite(g, SpritePicturesNote, image, TagImageWidth, TagImageHeight)) {
+        g.Sprites.sprite_clip(SpritePicturesNote, 0, 0, width, TagImageHeight);
+    }
 }
 
 } // namespace glimmer

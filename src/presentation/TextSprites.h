@@ -14,6 +14,7 @@
 namespace glimmer {
 
 struct GameState;
+struct PhotoFolder;
 
 // Every text sprite, the strips, the dimming sprite and the button entries.
 void RenderTextSprites(GameState& g);
@@ -38,6 +39,12 @@ std::string PlayerName(const GameState& g, std::int64_t player);
 void RenderPlayerTags(GameState& g);
 // The line the end shows with several players: the winner, or those sharing the most.
 void RenderOutcome(GameState& g);
+// The Pictures row's value: Winter for none, else the folder's name, shortened
+// to fit, its count, and the cards of the board it fills when that is not the whole.
+void RenderPicturesChoice(GameState& g, const PhotoFolder* folder);
+// A short line over the screen's foot, on the panel's colour: the text of key
+// (english without it), the folder's name in place of its placeholder.
+void RenderPicturesNote(GameState& g, const char* key, const char* english, const std::string& name);
 // The most a tag or the outcome line takes, as drawn into their sprites.
 constexpr std::int64_t TagImageWidth = 1400;
 constexpr std::int64_t TagImageHeight = 40;
@@ -59,8 +66,10 @@ std::int64_t PanelX(GameState& g, std::int64_t offset, std::int64_t width);
 constexpr std::int64_t MenuEntryY[] = {150, 230, 310, 390, 480};
 // YES and NO of both questions.
 constexpr std::int64_t AnswersY = 300;
-// The OK of the credits, and OK and CANCEL of the settings.
+// The OK of the credits.
 constexpr std::int64_t DialogButtonsY = 540;
+// OK and CANCEL of the settings, below the last row.
+constexpr std::int64_t SettingsButtonsY = 580;
 // The settings' OK and CANCEL stand this far inside the panel's left and right
 // edges, OK first in reading order.
 constexpr std::int64_t DialogButtonInset = 100;
@@ -80,6 +89,7 @@ enum SettingsRow : std::int64_t {
     RowCards,
     RowPlayers,
     RowComputer,
+    RowPictures,
     SettingsRowCount,
 };
 // A row chooses with a left and a right arrow, or ticks a box.
@@ -103,6 +113,7 @@ constexpr SettingsRowLook SettingsRows[] = {
     {"tMenuCARDS", "Cards", RowControl::Arrows, EntryFewerCards, EntryMoreCards},
     {"tMenuPLAYERS", "Players", RowControl::Arrows, EntryFewerPlayers, EntryMorePlayers},
     {"tMenuCOMPUTER", "Computer", RowControl::Arrows, EntryWeakerComputer, EntryStrongerComputer},
+    {"tMenuPICTURES", "Pictures", RowControl::Arrows, EntryPreviousPictures, EntryNextPictures},
 };
 static_assert(std::size(SettingsRows) == SettingsRowCount, "one look for each row");
 
@@ -147,15 +158,16 @@ constexpr TextImage MenuEntryImage{500, 80};
 constexpr TextImage ButtonImage{300, 40};
 // Word-wrapped, and ended with an ellipsis when it does not fit.
 constexpr TextImage QuestionImage{540, 80};
-// The credits and the settings bodies.
+// The credits body, and the settings body with a label for each row.
 constexpr TextImage BodyImage{530, 320};
+constexpr TextImage SettingsBodyImage{530, 360};
 // One row of a strip; a strip holds one such row per text.
 constexpr std::int64_t StripWidth = 280;
 constexpr std::int64_t StripRowHeight = 30;
 
 // The last row, its label on the settings body, stays clear of OK and CANCEL.
-static_assert(RowY(SettingsRowCount - 1) + StripRowHeight <= DialogButtonsY, "the rows end above OK and CANCEL");
-static_assert(RowY(SettingsRowCount - 1) + StripRowHeight <= SettingsBodyY + BodyImage.Height,
+static_assert(RowY(SettingsRowCount - 1) + StripRowHeight <= SettingsButtonsY, "the rows end above OK and CANCEL");
+static_assert(RowY(SettingsRowCount - 1) + StripRowHeight <= SettingsBodyY + SettingsBodyImage.Height,
               "every label lies on the settings body");
 
 } // namespace glimmer

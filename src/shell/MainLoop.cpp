@@ -6,6 +6,7 @@
 
 #include "audio/Music.h"
 #include "game/ComputerPlay.h"
+#include "game/PictureDeck.h"
 #include "game/Turns.h"
 #include "platform/Facilities.h"
 #include "presentation/AssetLoading.h"
@@ -56,6 +57,9 @@ void HandleWindowEvent(GameState& g, int event)
         break;
     case EventClose:
         g.QuitRequested = 1;
+        break;
+    case EventDropped:
+        DropPictures(g, g.Input.window_dropped_path());
         break;
     default:
         break;
@@ -185,6 +189,7 @@ void RunPass(GameState& g)
     // Last, so the pass in which its turn began counts whatever began it.
     PlayComputerTurn(g);
     ReleaseSplashPictures(g);
+    FollowPictures(g);
 }
 
 void MainLoop(GameState& g)

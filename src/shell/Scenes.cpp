@@ -5,6 +5,7 @@
 #include "shell/Scenes.h"
 
 #include "game/BoardDrawing.h"
+#include "game/PictureDeck.h"
 #include "game/Scoreboard.h"
 #include "game/Snow.h"
 #include "menus/SceneItems.h"
@@ -30,6 +31,7 @@ void DrawScene(GameState& g)
     if (scene.Overlay != nullptr) {
         scene.Overlay(g);
     }
+    DrawPicturesNote(g);
     DrawFocusRing(g);
 }
 

@@ -8,6 +8,7 @@
 #include "config/Log.h"
 #include "ending/Ending.h"
 #include "game/Board.h"
+#include "game/PictureDeck.h"
 #include "game/Snow.h"
 #include "i18n/Catalogue.h"
 #include "i18n/StartLanguage.h"
@@ -77,6 +78,7 @@ void StartUp(GameState& g)
     LoadPictures(g);
     LoadSoundEffects(g);
     RenderTextSprites(g);
+    StartLookingForPictures(g);
 }
 
 } // namespace glimmer

@@ -40,6 +40,9 @@ enum ButtonEntry : int {
     EntryMorePlayers = 21,
     EntryWeakerComputer = 22,
     EntryStrongerComputer = 23,
+    // The arrows of the pictures on the cards, below the computer.
+    EntryPreviousPictures = 24,
+    EntryNextPictures = 25,
     EntryCount
 };
 

@@ -17,7 +17,7 @@ struct Button {
     std::int64_t Width = 0;
 };
 
-constexpr int ButtonCount = 24;
+constexpr int ButtonCount = 26;
 using ButtonTable = std::array<Button, ButtonCount>;
 
 // True when (x, y) lies strictly inside the button's area of the given height.

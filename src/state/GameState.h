@@ -14,6 +14,7 @@
 #include "state/ControllerState.h"
 #include "state/Focus.h"
 #include "state/LanguageTable.h"
+#include "state/PictureDeck.h"
 #include "state/Players.h"
 #include "state/Snowflake.h"
 
@@ -49,7 +50,7 @@ struct GameState {
         : Process(facilities.Process), Screen(facilities.Screen), Window(facilities.Window),
           Sprites(facilities.Sprites), Drawing(facilities.Drawing), Input(facilities.Input),
           Controllers(facilities.Controllers), Images(facilities.Images), Text(facilities.Text),
-          Packs(facilities.Packs), Sound(facilities.Sound), Files(facilities.Files), System(facilities.System)
+          Packs(facilities.Packs), Sound(facilities.Sound), Files(facilities.Files), System(facilities.System), Photos(facilities.Photos)
     {
     }
 
@@ -67,6 +68,7 @@ struct GameState {
     SoundFacility& Sound;
     FileFacility& Files;
     SystemFacility& System;
+    PhotoFacility& Photos;
 
     std::vector<std::string> Arguments;
 
@@ -82,6 +84,8 @@ struct GameState {
     // People of the next deal, and the computer's strength beside them.
     std::int64_t Players = FewestPeople;
     std::int64_t Computer = ComputerOff;
+    // The folder whose pictures the deals put on the cards; empty for the game's own winter pictures.
+    std::string Pictures;
     // Language came from LANG, not from a preferences file.
     bool LanguageFromSystem = false;
 
@@ -96,6 +100,7 @@ struct GameState {
     std::int64_t PendingCards = FullBoardCards;
     std::int64_t PendingPlayers = FewestPeople;
     std::int64_t PendingComputer = ComputerOff;
+    std::string PendingPictures;
     // The list cursor of WindowSizes that the size arrows move.
     std::int64_t WindowSizesCursor = 0;
 
@@ -151,6 +156,8 @@ struct GameState {
     // the passes it has waited since.
     std::int64_t ComputerHadUp = -1;
     std::int64_t ComputerWaited = 0;
+    // The player's own pictures.
+    PictureDeck Deck;
 
     // Screen.
     std::int64_t ScreenWidth = 0;

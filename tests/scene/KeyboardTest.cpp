@@ -172,8 +172,9 @@ std::vector<KeyCase> KeyCases()
          {NoClick, NoClick, NoClick, NoClick, EntryNextSize, EntryNextSize, EntryPreviousSize}},
         {"SettingsOkAppliesTheLanguage",
          settings,
-         {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
-         {EntryNextLanguage, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, EntrySettingsOk}},
+         {KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
+         {EntryNextLanguage, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick,
+          EntrySettingsOk}},
         {"SettingsOkReopensTheDisplay",
          settings,
          {KeyDown, KeyDown, KeyDown, KeyRight, KeyEnd, KeyLeft, KeyReturn},
@@ -184,23 +185,23 @@ std::vector<KeyCase> KeyCases()
          {EntryNextLanguage, NoClick, EntrySettingsCancel}},
         {"SettingsUpFromCancelReachesTheSizeRow",
          settings,
-         {KeyEnd, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyRight},
-         {NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, EntryNextKind}},
+         {KeyEnd, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyUp, KeyRight},
+         {NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, NoClick, EntryNextKind}},
         {"SettingsCardsRowAboveTheButtons",
          settings,
-         {KeyEnd, KeyUp, KeyUp, KeyUp, KeyLeft, KeyLeft, KeyRight, KeyDown, KeyDown, KeyDown, KeyReturn},
-         {NoClick, NoClick, NoClick, NoClick, EntryFewerCards, EntryFewerCards, EntryMoreCards, NoClick, NoClick,
-          NoClick, EntrySettingsOk}},
+         {KeyEnd, KeyUp, KeyUp, KeyUp, KeyUp, KeyLeft, KeyLeft, KeyRight, KeyDown, KeyDown, KeyDown, KeyDown, KeyReturn},
+         {NoClick, NoClick, NoClick, NoClick, NoClick, EntryFewerCards, EntryFewerCards, EntryMoreCards, NoClick,
+          NoClick, NoClick, NoClick, EntrySettingsOk}},
         {"SettingsCardsStopAtTheWholeBoard",
          settings,
-         {KeyEnd, KeyUp, KeyUp, KeyUp, KeyRight, KeyLeft, KeyLeft, KeyLeft, KeyLeft},
-         {NoClick, NoClick, NoClick, NoClick, EntryMoreCards, EntryFewerCards, EntryFewerCards, EntryFewerCards,
-          EntryFewerCards}},
+         {KeyEnd, KeyUp, KeyUp, KeyUp, KeyUp, KeyRight, KeyLeft, KeyLeft, KeyLeft, KeyLeft},
+         {NoClick, NoClick, NoClick, NoClick, NoClick, EntryMoreCards, EntryFewerCards, EntryFewerCards,
+          EntryFewerCards, EntryFewerCards}},
         {"SettingsPlayersAndComputerRowsAboveTheButtons",
          settings,
-         {KeyEnd, KeyUp, KeyRight, KeyRight, KeyLeft, KeyUp, KeyRight, KeyDown, KeyDown, KeyReturn},
-         {NoClick, NoClick, EntryStrongerComputer, EntryStrongerComputer, EntryWeakerComputer, NoClick,
-          EntryMorePlayers, NoClick, NoClick, EntrySettingsOk}},
+         {KeyEnd, KeyUp, KeyUp, KeyRight, KeyRight, KeyLeft, KeyUp, KeyRight, KeyDown, KeyDown, KeyDown, KeyReturn},
+         {NoClick, NoClick, NoClick, EntryStrongerComputer, EntryStrongerComputer, EntryWeakerComputer, NoClick,
+          EntryMorePlayers, NoClick, NoClick, NoClick, EntrySettingsOk}},
     };
 }
 
@@ -450,6 +451,8 @@ TEST_F(KeyboardTest, SettingsRowsAndButtonsEachGetTheRing)
     Press(KeyDown);
     ExpectRingAround(mx + 274, my + 510, ArrowToArrow(), 30);
     Press(KeyDown);
+    ExpectRingAround(mx + 274, my + 550, ArrowToArrow(), 30);
+    Press(KeyDown);
     ExpectRingAroundEntry(EntrySettingsOk, 40);
     Press(KeyRight);
     ExpectRingAroundEntry(EntrySettingsCancel, 40);
@@ -573,9 +576,11 @@ TEST_P(SmallBoardFocusTest, TheFocusWalksOnlyTheCardsInPlay)
     Press(KeyUp);
     Press(KeyUp);
     Press(KeyUp);
+    Press(KeyUp);
     for (std::int64_t cards = 48; cards > c.Cards; cards -= 12) {
         Press(KeyLeft);
     }
+    Press(KeyDown);
     Press(KeyDown);
     Press(KeyDown);
     Press(KeyDown);

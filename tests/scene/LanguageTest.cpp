@@ -312,8 +312,8 @@ TEST_P(ButtonTableTest, EntriesStandWhereTheLayoutPutsThem)
         {EntryPreviousLanguage, 51, mx + 269, my + 230, 20},
         {EntryNextLanguage, 53, mx + 569, my + 230, 20},
         {EntryMusicBox, 55, mx + 269, my + 270, 20},
-        {EntrySettingsOk, SpriteOk, mx + 100, my + 540, 20},
-        {EntrySettingsCancel, SpriteCancel, mx + 678 - cancel - 100, my + 540, cancel},
+        {EntrySettingsOk, SpriteOk, mx + 100, my + 580, 20},
+        {EntrySettingsCancel, SpriteCancel, mx + 678 - cancel - 100, my + 580, cancel},
     };
     for (const ButtonCase& c : cases) {
         const Button& b = g_->Buttons[c.Entry];

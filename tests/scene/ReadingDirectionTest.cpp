@@ -92,8 +92,8 @@ TEST_P(ReadingDirectionTest, SettingsRowsAndButtonsStandOnTheReadersSide)
     EXPECT_EQ(b[EntryPreviousLanguage].X, c.BackArrowX);
     EXPECT_EQ(b[EntryNextLanguage].X, c.ForwardArrowX);
     EXPECT_EQ(b[EntryMusicBox].X, c.MusicBoxX);
-    EXPECT_TRUE(Drawn(SpriteOk, c.OkX, 580)) << "OK where its entry is";
-    EXPECT_TRUE(Drawn(SpriteCancel, c.CancelX, 580));
+    EXPECT_TRUE(Drawn(SpriteOk, c.OkX, 620)) << "OK where its entry is";
+    EXPECT_TRUE(Drawn(SpriteCancel, c.CancelX, 620));
     EXPECT_TRUE(Drawn(SpriteLanguageStrip, c.StripX, 270)) << "the language strip";
     EXPECT_TRUE(Drawn(SpriteBoxTicked, c.MusicPictureX, 315)) << "the music box";
     const auto label = std::find(fake_.Text.TextsDrawn.rbegin(), fake_.Text.TextsDrawn.rend(), "Language");
@@ -132,8 +132,8 @@ TEST_P(ReadingDirectionTest, TheArrowKeysStepAsTheArrowsBesideThemDo)
 // points against the reading, left in English and right in a mirrored panel,
 // and stands beside the label; each picture (10 wide) stands 5 inside its entry
 // and so does its greyed picture. Rows with arrows: the language (0), display
-// (3), window size (4), cards (5), players (6) and computer (7), each 40 below
-// the last from 275.
+// (3), window size (4), cards (5), players (6), computer (7) and pictures (8),
+// each 40 below the last from 275.
 TEST_P(ReadingDirectionTest, ArrowPicturesGreyedPicturesAndRingsStandAtTheMirroredControls)
 {
     const DirectionCase c = GetParam();
@@ -144,7 +144,7 @@ TEST_P(ReadingDirectionTest, ArrowPicturesGreyedPicturesAndRingsStandAtTheMirror
     const int forwardPicture = fromRight ? ImageLeft : ImageRight;
     const std::int64_t backX = c.BackArrowX + 5;
     const std::int64_t forwardX = c.ForwardArrowX + 5;
-    const std::int64_t arrowRowsY[] = {275, 395, 435, 475, 515, 555};
+    const std::int64_t arrowRowsY[] = {275, 395, 435, 475, 515, 555, 595};
 
     std::vector<ImageDraw> expected;
     for (const std::int64_t y : arrowRowsY) {
@@ -192,7 +192,7 @@ TEST_P(ReadingDirectionTest, ArrowPicturesGreyedPicturesAndRingsStandAtTheMirror
     const Place rings[] = {
         {left, 270, right - left, 30}, {c.MusicPictureX, 315, 10, 10}, {c.MusicPictureX, 355, 10, 10},
         {left, 390, right - left, 30}, {left, 430, right - left, 30},  {left, 470, right - left, 30},
-        {left, 510, right - left, 30}, {left, 550, right - left, 30},
+        {left, 510, right - left, 30}, {left, 550, right - left, 30},  {left, 590, right - left, 30},
     };
     Press(KeyHome);
     for (std::size_t row = 0; row < std::size(rings); ++row) {

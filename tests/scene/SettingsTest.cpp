@@ -109,7 +109,8 @@ TEST_F(SettingsTest, OverlayShowsTheCurrentValuesInItsOrder)
     // At 1280x720 the 678x640 panel stands at (301, 40). The fake measures 10 pixels
     // a character in the buttons' font and 20 in the menu font: "Settings" is 160
     // wide, centred at 560; CANCEL, 60 wide, ends 100 inside the panel's right edge
-    // at 979, so it starts at 819. The rest are fixed offsets from the panel.
+    // at 979, so it starts at 819; both stand below the last row, 580 down the
+    // panel. The rest are fixed offsets from the panel.
     const std::vector<DrawCall> expected = {
         {"blend", SpriteDimming, 0, 0, 128},
         {"blend", SpriteMenuShadow, 304, 43, 128},
@@ -117,8 +118,8 @@ TEST_F(SettingsTest, OverlayShowsTheCurrentValuesInItsOrder)
         {"draw", SpriteSettings, 560, 180, 255},
         {"draw", SpriteGradient, 360, 256, 255},
         {"draw", SpriteSettingsBody, 375, 260, 255},
-        {"draw", SpriteOk, 401, 580, 255},
-        {"draw", SpriteCancel, 819, 580, 255},
+        {"draw", SpriteOk, 401, 620, 255},
+        {"draw", SpriteCancel, 819, 620, 255},
         {"draw", SpriteLanguageStrip, 595, 270, 255},
         // One language: both arrows greyed.
         {"draw", SpriteLeftOff, 575, 275, 255},

@@ -14,6 +14,7 @@
 #include "support/FakeImages.h"
 #include "support/FakeInput.h"
 #include "support/FakePacks.h"
+#include "support/FakePhotos.h"
 #include "support/FakeProcess.h"
 #include "support/FakeRecord.h"
 #include "support/FakeScreen.h"
@@ -40,11 +41,12 @@ struct FakeFacilities : FakeRecord {
     FakeControllers Controllers;
     FakeFiles Files{*this};
     FakeSystem System{*this};
+    FakePhotos Photos{Sprites};
 
     Facilities Hand()
     {
         return Facilities{Process, Screen, Screen, Sprites, Sprites, Input, Controllers,
-                          Images,  Text,   Packs,  Sound,   Files,   System};
+                          Images,  Text,   Packs,  Sound,   Files,   System, Photos};
     }
 };
 

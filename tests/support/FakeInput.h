@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <set>
+#include <string>
 
 namespace glimmer::testing {
 
@@ -17,6 +18,8 @@ public:
     std::deque<int> Events;
     std::int64_t WindowMouseX = -1;
     std::int64_t WindowMouseY = -1;
+    // What the next EventDropped brings.
+    std::string DroppedPath;
     std::int64_t MouseX = 0;
     std::int64_t MouseY = 0;
     bool LeftHeld = false;
@@ -39,6 +42,7 @@ public:
     int window_next_event() override;
     std::int64_t window_mouse_x() override { return WindowMouseX; }
     std::int64_t window_mouse_y() override { return WindowMouseY; }
+    std::string window_dropped_path() override { return DroppedPath; }
 
 private:
     std::set<int> keysThisPass_;

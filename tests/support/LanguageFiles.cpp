@@ -66,6 +66,12 @@ const std::map<std::string, TextKind>& TextPlaces()
         {"tMenuCOMPUTERNAME", TextKind::PlayerTag},
         {"tMenuWINS", TextKind::Outcome},
         {"tMenuDRAW", TextKind::Outcome},
+        {"tMenuPICTURES", TextKind::Label},
+        {"tMenuWINTER", TextKind::DisplayKind},
+        // After a folder's name and count, in the same strip row.
+        {"tMenuPICTURECARDS", TextKind::DisplayKind},
+        {"tMenuNEWPICTURES", TextKind::PicturesNote},
+        {"tMenuFEWPICTURES", TextKind::PicturesNote},
         {"tCreditsCODEDESIGN", TextKind::CreditHeading},
         {"tCreditsSANTAHAND", TextKind::CreditHeading},
         {"tCreditsZELKTREE", TextKind::CreditHeading},

@@ -29,6 +29,7 @@ enum class TextKind {
     ErrorMessage,  // message box text, not drawn by the game's fonts
     PlayerTag,     // a player's name before a count, font 3, on the players' band
     Outcome,       // the end's line, font 3, with every player's name in a draw of all
+    PicturesNote,  // the note a dropped folder brings, font 3, with a folder's name, on the narrowest screen
 };
 
 // Every key the game looks up, read from the game's own sources: each quoted

@@ -63,6 +63,8 @@ const std::map<TextKind, Room>& Rooms()
         // Inside a tag's padding, with room after it for a count of two digits.
         {TextKind::PlayerTag, {"player tag", 20, false, TagImageWidth / 2, 0}},
         {TextKind::Outcome, {"outcome", 20, false, TagImageWidth - 30, 0}},
+        // Inside its padding on an 800-pixel-wide screen.
+        {TextKind::PicturesNote, {"pictures note", 20, false, 800 - 2 * 40, 0}},
     };
     return rooms;
 }
@@ -285,6 +287,13 @@ TEST_P(LanguageTextFit, EveryTextFitsItsSprite)
             std::string line = text[key];
             line.replace(line.find("%1"), 2, names + text["tMenuCOMPUTERNAME"]);
             check(place->second, key, line);
+        } else if (place->second == TextKind::PicturesNote || key == "tMenuPICTURECARDS") {
+            // A folder's usual name; a board's largest number, after a name and a count.
+            std::string line = text[key];
+            ASSERT_NE(line.find("%1"), std::string::npos) << key << " = " << line;
+            const bool note = place->second == TextKind::PicturesNote;
+            line.replace(line.find("%1"), 2, note ? "Summer holidays 2026" : "36");
+            check(place->second, key, note ? line : "Family · 17 · " + line);
         } else if (place->second != TextKind::ErrorMessage) {
             check(place->second, key, text[key]);
         }

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace glimmer {
 
@@ -84,6 +85,13 @@ void SdlEvents::Sort(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.windowID == WindowId)
             SortWindowEvent(event.window);
+        break;
+    case SDL_DROPFILE:
+        if (event.drop.file != nullptr) {
+            if (event.drop.windowID == WindowId || event.drop.windowID == 0)
+                Enqueue(EventDropped, event.drop.file);
+            SDL_free(event.drop.file);
+        }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.windowID == WindowId) {
@@ -183,11 +191,11 @@ void SdlEvents::SortButton(const SDL_MouseButtonEvent& event)
         Enqueue(EventLeftDoubleClick);
 }
 
-void SdlEvents::Enqueue(int code)
+void SdlEvents::Enqueue(int code, std::string path)
 {
     if (Queue.size() >= QueueLimit)
         Queue.pop_front();
-    Queue.push_back(Queued{code, PointerX, PointerY});
+    Queue.push_back(Queued{code, PointerX, PointerY, std::move(path)});
 }
 
 int SdlEvents::window_next_event()
@@ -202,6 +210,7 @@ int SdlEvents::window_next_event()
     Queue.pop_front();
     ReportedX = next.X;
     ReportedY = next.Y;
+    ReportedPath = next.Path;
     return next.Code;
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <deque>
 #include <set>
+#include <string>
 
 namespace glimmer {
 
@@ -38,6 +39,7 @@ public:
     // Pointer position inside the window at the last event taken; -1 outside.
     std::int64_t window_mouse_x() override { return ReportedX; }
     std::int64_t window_mouse_y() override { return ReportedY; }
+    std::string window_dropped_path() override { return ReportedPath; }
     // False while the window is without input focus or minimised.
     bool Active() const { return WindowId != 0 && Focused && !Minimized; }
     // Takes the keys released since the previous call.
@@ -59,11 +61,12 @@ private:
         int Code = 0;
         int X = -1;
         int Y = -1;
+        std::string Path;
     };
     void Sort(const SDL_Event& event);
     void SortWindowEvent(const SDL_WindowEvent& event);
     void SortButton(const SDL_MouseButtonEvent& event);
-    void Enqueue(int code);
+    void Enqueue(int code, std::string path = {});
 
     Uint32 WindowId = 0;
     bool Capture = false;
@@ -72,6 +75,7 @@ private:
     std::deque<Queued> Queue;
     int PointerX = -1, PointerY = -1;
     int ReportedX = -1, ReportedY = -1;
+    std::string ReportedPath;
     std::set<int> PendingReleases, Releases;
     int Width = 0, Height = 0;
     // Where the system pointer is in the window, outside it as well.
