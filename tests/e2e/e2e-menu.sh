@@ -142,8 +142,8 @@ click_menu() {
 click_settings() {
   local window=$1 x y
   case $2 in
-    ok) x=$(($(panel_x 100 30) + 15)) y=$((MY + 560)) ;;
-    cancel) x=$(($(panel_x $((678 - 130)) 30) + 15)) y=$((MY + 560)) ;;
+    ok) x=$(($(panel_x 100 30) + 15)) y=$((MY + 600)) ;;
+    cancel) x=$(($(panel_x $((678 - 130)) 30) + 15)) y=$((MY + 600)) ;;
     language-left) x=$(($(panel_x 269 20) + 10)) y=$((MY + 240)) ;;
     language-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 240)) ;;
     music) x=$(($(panel_x 269 20) + 10)) y=$((MY + 280)) ;;
@@ -158,6 +158,8 @@ click_settings() {
     players-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 480)) ;;
     computer-left) x=$(($(panel_x 269 20) + 10)) y=$((MY + 520)) ;;
     computer-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 520)) ;;
+    pictures-left) x=$(($(panel_x 269 20) + 10)) y=$((MY + 560)) ;;
+    pictures-right) x=$(($(panel_x 569 20) + 10)) y=$((MY + 560)) ;;
   esac
   xd_click "$window" "$x" "$y"
 }
@@ -170,3 +172,4 @@ cards_region() { echo "280x30+$(panel_x 294 280)+$((MY + 430))"; }
 # A digit or a short word in the middle of its strip: the strip's middle 60 pixels.
 players_region() { echo "60x30+$(($(panel_x 294 280) + 110))+$((MY + 470))"; }
 computer_region() { echo "60x30+$(($(panel_x 294 280) + 110))+$((MY + 510))"; }
+pictures_region() { echo "280x30+$(panel_x 294 280)+$((MY + 550))"; }

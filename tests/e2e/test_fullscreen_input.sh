@@ -60,7 +60,7 @@ box="30x30+$((MX + 264))+$((MY + 265))"
 press $((MX + 279)) $((MY + 280))
 wait_shot "$W" "$work/box.ppm" 10 differs "$work/box.ppm" "$work/settings.ppm" "$box" 0.05 ||
   fail "the music box did not change"
-press $((MX + 115)) $((MY + 560))
+press $((MX + 115)) $((MY + 600))
 wait_shot "$W" "$work/back.ppm" 20 alike "$work/back.ppm" "$work/menu.ppm" "$(panel_region)" 0.01 ||
   fail "OK did not return to the menu"
 

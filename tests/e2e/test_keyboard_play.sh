@@ -69,12 +69,12 @@ expect_true "the settings open" wait_shot "$W" "$s/settings.ppm" 20 differs "$s/
 expect_true "the language row is ringed" ringed "$s/settings.ppm" "3x20+$((MX + 265))+$((MY + 235))"
 key Right
 expect_true "Right shows the next language" wait_shot "$W" "$s/next.ppm" 20 differs "$s/next.ppm" "$s/settings.ppm" "$language" 0.01
-# Eight rows, language to the computer, then OK.
-for _ in 1 2 3 4 5 6 7 8; do
+# Nine rows, language to the pictures, then OK.
+for _ in 1 2 3 4 5 6 7 8 9; do
   key Down
   sleep 0.2
 done
-expect_true "OK is ringed" wait_shot "$W" "$s/ok.ppm" 10 ringed "$s/ok.ppm" "3x30+$((MX + 90))+$((MY + 545))"
+expect_true "OK is ringed" wait_shot "$W" "$s/ok.ppm" 10 ringed "$s/ok.ppm" "3x30+$((MX + 90))+$((MY + 585))"
 key Return
 retold() { panel_shown "$1" && differs "$1" "$s/menu1.ppm" "$panel" 0.01 && differs "$1" "$s/next.ppm" "$panel" 0.01; }
 expect_true "the menu comes back in the new language" wait_shot "$W" "$s/menu2.ppm" 20 retold "$s/menu2.ppm"
