@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Glimmerdeck team <team@quillfen.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A parent's folder of phone photos as the deck, in a 1280x720 window. The
+# desktop's user folders name a Pictures folder; its folder Family holds 8
+# photos, red above and blue below as they were taken, half of them stored
+# turned on their side with an EXIF orientation (6 and 8), and beside them a
+# FIFO, a text file and an empty file named like photos. With the folder chosen
+# in the preferences the deal shows 12 cards, the 8 pictures fill no more;
+# every card turned shows its photo upright, read from the window's pixels.
+# The FIFO stops nothing, the files left out are named in the log, and the
+# small copies kept in the cache are the player's alone.
+source "$(dirname "$0")/e2e-preamble.sh" display menu cards
+export GLIMMERDECK_SEED=${GLIMMERDECK_SEED:-$RANDOM}
+echo "seed $GLIMMERDECK_SEED"
+
+CARDS_W=1280
+CARDS_H=720
+panel_origin "$CARDS_W" "$CARDS_H"
+
+xd_start_display || fail "no display"
+work=$(mktemp -d /tmp/glimmerdeck-pictures.XXXXXX) || fail "no temporary folder"
+XD_TEMP_DIRS+=("$work")
+
+# Upright: red above blue, with a small mark of its own so no two are alike.
+family="$work/Pictures/Family"
+mkdir -p "$family" "$work/config" || fail "no picture folders"
+make_photo() {
+  local n=$1 width=$2 height=$3 out=$4
+  convert -size "${width}x$((height / 2))" xc:'#e01010' -size "${width}x$((height / 2))" xc:'#1030e0' -append \
+    -fill "rgb($((n * 30)),200,$((250 - n * 30)))" -draw "circle $((width / 2)),$((height / 2)) $((width / 2 + 20)),$((height / 2))" \
+    "$out" || fail "convert could not make photo $n"
+}
+for n in 1 2 3 4; do
+  make_photo "$n" 800 600 "$family/photo$n.jpg"
+done
+# Taken upright in a portrait phone, stored on its side: orientation 6 means
+# turn the stored picture clockwise to see it upright, 8 anticlockwise.
+for n in 5 6; do
+  make_photo "$n" 600 800 "$work/upright$n.png"
+  convert "$work/upright$n.png" -rotate -90 -orient RightTop "$family/photo$n.jpg" || fail "no photo $n"
+done
+for n in 7 8; do
+  make_photo "$n" 600 800 "$work/upright$n.png"
+  convert "$work/upright$n.png" -rotate 90 -orient LeftBottom "$family/photo$n.jpg" || fail "no photo $n"
+done
+mkfifo "$family/zz-pipe.jpg" || fail "no FIFO"
+echo "not a picture" >"$family/notes.jpg"
+: >"$family/empty.png"
+
+printf 'XDG_PICTURES_DIR="%s"\n' "$work/Pictures" >"$work/config/user-dirs.dirs"
+export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+game_with_prefs "[Settings]\nLanguage = en_GB\nMusic = 0\nGameScreen = 1\nScreenMode = 1280x720\nSounds = 0\nCards = 48\nPictures = $family\n"
+xd_start_game "$GAME_COPY" /LOG
+W=$(xd_find_window 60) || fail "no window"
+xd_activate "$W"
+
+# 8 pictures fill 12 cards: 4 by 3, 110 pixels from (405, 185).
+cards_layout 4 3
+cards_tool_start "$W"
+wait_menu "$W" "$work/menu.png" 30 || fail "no menu within 30 s"
+xd_click "$W" $((CARDS_W / 2)) $((MY + 190))
+deadline=$((SECONDS + 30))
+until xd_screenshot "$W" "$work/board.png" && ! menu_in "$work/board.png" && [ "$(cards_tool back)" = 12 ]; do
+  [ "$SECONDS" -ge "$deadline" ] && fail "no 12 face-down cards 30 s after New Game"
+  sleep 0.3
+done
+echo "[${SECONDS}s] 12 cards dealt"
+
+# The mean red and blue of a band of cell N's picture: the field inside the
+# frame's rim, from top% to bottom% of the card's height.
+band() {
+  local n=$1 top=$2 bottom=$3 x y
+  read -r x y <<<"$(cards_centre "$n")"
+  x=$((x - CARD_SIZE / 2)) y=$((y - CARD_SIZE / 2))
+  convert "$work/turned.png" -crop "$((CARD_SIZE / 2))x$((CARD_SIZE * (bottom - top) / 100))+$((x + CARD_SIZE / 4))+$((y + CARD_SIZE * top / 100))" +repage \
+    -format '%[fx:mean.r] %[fx:mean.b]' info:
+}
+upright() {
+  local top_r top_b bottom_r bottom_b
+  read -r top_r top_b <<<"$(band "$1" 15 35)"
+  read -r bottom_r bottom_b <<<"$(band "$1" 65 85)"
+  echo "cell $1: above r=$top_r b=$top_b, below r=$bottom_r b=$bottom_b"
+  awk -v tr="$top_r" -v tb="$top_b" -v br="$bottom_r" -v bb="$bottom_b" \
+    'BEGIN { exit !(tr > 0.6 && tb < 0.35 && bb > 0.6 && br < 0.35) }'
+}
+
+# Turn the cards two by two, each pair read while both show; all 12 are photos standing upright.
+for first in 0 2 4 6 8 10; do
+  cards_click_until_turned "$first"
+  cards_click_until_turned $((first + 1)) "$first"
+  xd_screenshot "$W" "$work/turned.png" || fail "no screenshot"
+  expect_true "cell $first shows its photo upright" upright "$first"
+  expect_true "cell $((first + 1)) shows its photo upright" upright $((first + 1))
+  sleep 1.5
+done
+cp "$work/turned.png" "$work/last-turned.png"
+
+log=$(ls "$XD_GAME_DIR"/Log*.log 2>/dev/null | head -n 1)
+expect_true "the log names the FIFO left out" grep -q "zz-pipe.jpg" "$log"
+expect_true "the log names the text file left out" grep -q "notes.jpg" "$log"
+cache=$(find "$work/cache" -mindepth 1 -type d | head -n 1)
+expect_true "the cache holds copies" test -n "$(find "$work/cache" -type f)"
+expect_eq "$(find "$work/cache" -mindepth 1 -type d -printf '%m\n' | sort -u)" "700" "the cache folders are the player's alone ($cache)"
+expect_eq "$(find "$work/cache" -type f -printf '%m\n' | sort -u)" "600" "the cached copies are the player's alone"
+
+xd_close "$W"
+xd_wait_game 20
+expect_eq "$?" "0" "exit status after the close request"
+expect_true "the preferences keep the folder" grep -qx "Pictures = $family" "$XD_GAME_DIR/Glimmerdeck.prefs"
+finish
