@@ -279,6 +279,11 @@ TEST_F(PhotosTest, BadFilesAreLeftOutEachNamedAndNothingBlocks)
     std::vector<std::string> lines = photos->photos_left_out();
     EXPECT_EQ(lines.size(), notUsable.size());
     EXPECT_TRUE(EachNamed(lines, notUsable));
+    for (const char* name : {"pipe.jpg", "socket.png", "zero.jpg"})
+        EXPECT_NE(
+            std::find(lines.begin(), lines.end(), "Picture left out (" + Folder + "/" + name + "): not a regular file"),
+            lines.end())
+            << name;
 
     // Each one handed over anyway (a folder can change after it is looked
     // through): only the good ones become faces, and nothing blocks.
