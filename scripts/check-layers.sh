@@ -6,7 +6,7 @@
 
 # Lists every #include in src/ that points up the layer order and fails if
 # there is one. Top to bottom; a folder may include itself and anything below:
-#   main -> sdl (the owner and the message box) -> sdl/screen -> sdl/input
+#   main -> sdl (the owner and the message box) -> sdl/photos -> sdl/screen -> sdl/input
 #        -> sdl/text -> sdl/images -> sdl/sound -> posix -> shell -> menus
 #        -> game, screenshot -> audio -> presentation -> ending -> i18n
 #        -> config -> state -> platform -> packs, redraw
@@ -17,14 +17,15 @@ src=$(cd "$(dirname "$0")/../src" && pwd) || exit 2
 
 layer() {
     case $1 in
-    main.cpp) echo 19 ;;
+    main.cpp) echo 20 ;;
+    sdl/photos/*) echo 18 ;;
     sdl/screen/*) echo 17 ;;
     sdl/input/*) echo 16 ;;
     sdl/text/*) echo 15 ;;
     sdl/images/*) echo 14 ;;
     sdl/sound/*) echo 13 ;;
     sdl/*/*) echo 0 ;;
-    sdl/*) echo 18 ;;
+    sdl/*) echo 19 ;;
     posix/*) echo 12 ;;
     shell/*) echo 11 ;;
     menus/*) echo 10 ;;

@@ -14,8 +14,13 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpango1.0-dev libcairo2-dev libarchive-dev
   libvorbis-dev libogg-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libfontconfig-dev libx11-dev
+  # the player's own photos: gdk-pixbuf (JPEG, PNG, GIF, BMP, TIFF) and the loaders
+  # Debian 12 has for WebP, HEIF/HEIC and AVIF
+  libgdk-pixbuf-2.0-dev webp-pixbuf-loader heif-gdk-pixbuf libavif-gdk-pixbuf
   # tests, benchmarks, fuzzing, the format check
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-format-14
+  # djpeg, the photo benchmark's baseline
+  libjpeg-turbo-progs
   # fonts the game and the art generator draw with
   fontconfig fonts-lato fonts-noto-color-emoji fonts-dejavu-core fonts-noto-cjk fonts-noto-core
   # running under X as a person would, in the end-to-end tests

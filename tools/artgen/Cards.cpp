@@ -7,6 +7,7 @@
 #include "CardArt.h"
 #include "Ornaments.h"
 #include "Pictures.h"
+#include "sdl/photos/CardFrame.h"
 
 #include <array>
 #include <cmath>
@@ -17,7 +18,11 @@
 namespace artgen {
 namespace {
 
-constexpr double kCorner = 26;
+namespace frame = glimmer::cardframe;
+
+// The card's outline, shared with the photo faces (sdl/photos/CardFrame.h).
+constexpr double kCorner = frame::Corner;
+static_assert(frame::Size == kCard);
 
 struct FacePicture {
     const char* emoji;
@@ -55,7 +60,7 @@ constexpr std::array<FacePicture, kCardFaces> kFaces{{
 // The rounded card outline that every card picture shares.
 void CardPath(cairo_t* cr, double inset)
 {
-    RoundedRect(cr, inset, inset, kCard - 2 * inset, kCard - 2 * inset, kCorner - inset);
+    frame::CardPath(cr, inset);
 }
 
 bool IsDark(Rgb c)
@@ -71,18 +76,12 @@ void PaintCardFace(cairo_t* cr, const Typefaces& faces, int index)
     const Rgb tint = Hex(face.tint);
     const bool dark = IsDark(tint);
 
-    // Ivory rim with a fine gold edge, like a printed playing card.
-    CardPath(cr, 1);
-    cairo_pattern_t* rim = VerticalGradient(0, kCard, Hex(0xFFFDF6), Hex(0xE9E2D2));
-    cairo_set_source(cr, rim);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(rim);
-    SetColour(cr, kDeepGold, 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    // Ivory rim with a fine gold edge, like a printed playing card: the
+    // frame the photo faces share.
+    frame::PaintRim(cr);
 
     // The tinted field, lit from above.
-    RoundedRect(cr, 12, 12, kCard - 24, kCard - 24, kCorner - 10);
+    frame::FieldPath(cr);
     cairo_pattern_t* field =
         cairo_pattern_create_radial(kCard / 2.0, kCard * 0.38, 10, kCard / 2.0, kCard / 2.0, kCard * 0.75);
     AddStop(field, 0, Mix(tint, Rgb{1, 1, 1}, dark ? 0.18 : 0.45));
@@ -90,9 +89,7 @@ void PaintCardFace(cairo_t* cr, const Typefaces& faces, int index)
     cairo_set_source(cr, field);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(field);
-    SetColour(cr, kGold, 0.95);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    frame::StrokeFieldLine(cr);
 
     // Faint snowflakes in the corners of the field.
     const Rgb frost = dark ? Rgb{1, 1, 1} : Mix(tint, Rgb{1, 1, 1}, 0.75);

@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace glimmer {
 
@@ -38,6 +39,20 @@ bool SdlSprites::sprite_from_memory(int number, const std::uint8_t* bytes, std::
     if (!pixels)
         return false;
     return Store(number, std::move(pixels), keepAlpha && hasAlpha, false);
+}
+
+bool SdlSprites::SpriteFromPixels(int number, const std::uint8_t* rgba, int width, int height)
+{
+    if (Renderer == nullptr || rgba == nullptr || width <= 0 || height <= 0 || !TextureFits(width, height))
+        return false;
+    SurfacePtr pixels = NewSurface(width, height);
+    if (!pixels)
+        return false;
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch,
+                    rgba + static_cast<std::size_t>(y) * row, row);
+    return Store(number, std::move(pixels), true, false);
 }
 
 bool SdlSprites::sprite_create(int number, std::int64_t width, std::int64_t height, bool keepAlpha)

@@ -51,6 +51,10 @@ public:
     bool sprite_grab_screen(int number, std::int64_t x, std::int64_t y, std::int64_t width,
                             std::int64_t height) override;
     bool sprite_save_png(int number, const std::string& path) override;
+    // A sprite with its own alpha from pixels made elsewhere (the photo
+    // faces): bytes R, G, B, A, alpha not premultiplied, rows of width
+    // pixels without gaps. False when there is no screen or no texture.
+    bool SpriteFromPixels(int number, const std::uint8_t* rgba, int width, int height);
 
     // Drawing onto the sprite's pixels between sprite_begin_drawing and
     // drawing_end: the sprite is then the canvas.
