@@ -51,8 +51,8 @@ SdlFacilities::~SdlFacilities()
 
 Facilities SdlFacilities::Hand()
 {
-    return Facilities{*this,  Screen, Screen, Sprites, Sprites, Events, Events.Controllers(),
-                      Images, Text,   Packs,  Sound,   Files,   System};
+    return Facilities{*this, Screen, Screen, Sprites, Sprites, Events, Events.Controllers(),
+                      Images, Text,  Packs,  Sound,   Files,   System,  Photos};
 }
 
 void SdlFacilities::platform_init()
@@ -130,6 +130,7 @@ void SdlFacilities::platform_release()
     // The sounds first: they cut short a song still decoding, which the workers then need not finish.
     Sound.Close();
     StopDecodingAhead();
+    Photos.StopWorkers();
     Packs.CloseAll();
     Events.Controllers().CloseAll();
     if (std::exchange(ControllersStarted, false)) {

@@ -16,6 +16,7 @@
 #include "sdl/images/DecodeAhead.h"
 #include "sdl/images/SdlImages.h"
 #include "sdl/input/SdlEvents.h"
+#include "sdl/photos/SdlPhotos.h"
 #include "sdl/screen/FrameComposer.h"
 #include "sdl/screen/SdlScreen.h"
 #include "sdl/screen/SdlSprites.h"
@@ -74,6 +75,7 @@ private:
     SdlEvents Events;
     SdlScreen Screen{Frame, Sprites, Events};
     std::unique_ptr<DecodeAhead> Ahead;
+    SdlPhotos Photos{Sprites, System};
 };
 
 } // namespace glimmer

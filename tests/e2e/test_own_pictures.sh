@@ -37,16 +37,27 @@ make_photo() {
 for n in 1 2 3 4; do
   make_photo "$n" 800 600 "$family/photo$n.jpg"
 done
+# An EXIF block holding only the orientation, put first in a JPEG as a phone does.
+with_orientation() {
+  python3 - "$1" "$2" <<'PY'
+import struct, sys
+path, value = sys.argv[1], int(sys.argv[2])
+data = open(path, "rb").read()
+tiff = b"MM\x00*" + struct.pack(">I", 8) + struct.pack(">H", 1) + struct.pack(">HHIHH", 0x0112, 3, 1, value, 0) + struct.pack(">I", 0)
+app1 = b"Exif\x00\x00" + tiff
+open(path, "wb").write(data[:2] + b"\xff\xe1" + struct.pack(">H", len(app1) + 2) + app1 + data[2:])
+PY
+}
 # Taken upright in a portrait phone, stored on its side: orientation 6 means
 # turn the stored picture clockwise to see it upright, 8 anticlockwise.
-for n in 5 6; do
+for n in 5 6 7 8; do
   make_photo "$n" 600 800 "$work/upright$n.png"
-  convert "$work/upright$n.png" -rotate -90 -orient RightTop "$family/photo$n.jpg" || fail "no photo $n"
+  turn=$([ "$n" -le 6 ] && echo -90 || echo 90)
+  convert "$work/upright$n.png" -rotate "$turn" "$family/photo$n.jpg" || fail "no photo $n"
+  with_orientation "$family/photo$n.jpg" "$([ "$n" -le 6 ] && echo 6 || echo 8)" || fail "no orientation for photo $n"
 done
-for n in 7 8; do
-  make_photo "$n" 600 800 "$work/upright$n.png"
-  convert "$work/upright$n.png" -rotate 90 -orient LeftBottom "$family/photo$n.jpg" || fail "no photo $n"
-done
+expect_eq "$(identify -format '%[orientation] ' "$family"/photo[5-8].jpg)" "RightTop RightTop LeftBottom LeftBottom " \
+  "the photos stored on their side say so"
 mkfifo "$family/zz-pipe.jpg" || fail "no FIFO"
 echo "not a picture" >"$family/notes.jpg"
 : >"$family/empty.png"
@@ -102,10 +113,11 @@ cp "$work/turned.png" "$work/last-turned.png"
 log=$(ls "$XD_GAME_DIR"/Log*.log 2>/dev/null | head -n 1)
 expect_true "the log names the FIFO left out" grep -q "zz-pipe.jpg" "$log"
 expect_true "the log names the text file left out" grep -q "notes.jpg" "$log"
-cache=$(find "$work/cache" -mindepth 1 -type d | head -n 1)
-expect_true "the cache holds copies" test -n "$(find "$work/cache" -type f)"
-expect_eq "$(find "$work/cache" -mindepth 1 -type d -printf '%m\n' | sort -u)" "700" "the cache folders are the player's alone ($cache)"
-expect_eq "$(find "$work/cache" -type f -printf '%m\n' | sort -u)" "600" "the cached copies are the player's alone"
+# Other programs keep their caches beside the game's: only the game's own is looked at.
+cache="$work/cache/glimmerdeck"
+expect_true "the cache holds copies" test -n "$(find "$cache" -type f)"
+expect_eq "$(find "$cache" -type d -printf '%m\n' | sort -u)" "700" "the cache folders are the player's alone"
+expect_eq "$(find "$cache" -type f -printf '%m\n' | sort -u)" "600" "the cached copies are the player's alone"
 
 xd_close "$W"
 xd_wait_game 20

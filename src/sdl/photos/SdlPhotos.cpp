@@ -20,6 +20,11 @@ SdlPhotos::SdlPhotos(SdlSprites& sprites, SystemFacility& system, int workers)
 
 SdlPhotos::~SdlPhotos()
 {
+    StopWorkers();
+}
+
+void SdlPhotos::StopWorkers()
+{
     {
         const std::lock_guard<std::mutex> hold(Lock);
         Stopping = true;
@@ -28,6 +33,7 @@ SdlPhotos::~SdlPhotos()
     WorkDone.notify_all();
     for (std::thread& worker : Workers)
         worker.join();
+    Workers.clear();
 }
 
 void SdlPhotos::photos_look(const std::string& folder, bool inside)

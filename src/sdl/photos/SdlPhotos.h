@@ -34,6 +34,8 @@ public:
     SdlPhotos& operator=(const SdlPhotos&) = delete;
     // Stops and joins the workers; a picture being made is finished first.
     ~SdlPhotos() override;
+    // The same, before the process ends: no worker may outlive the libraries it decodes with.
+    void StopWorkers();
 
     void photos_look(const std::string& folder, bool inside) override;
     bool photos_folders(std::vector<PhotoFolder>& folders) override;
