@@ -176,8 +176,8 @@ std::vector<std::string> Draw(GameState& g, std::vector<std::string> files, std:
 {
     count = std::min(count, files.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const auto j = static_cast<std::size_t>(g.System.random(static_cast<std::int64_t>(i),
-                                                                static_cast<std::int64_t>(files.size()) - 1));
+        const auto j = static_cast<std::size_t>(
+            g.System.random(static_cast<std::int64_t>(i), static_cast<std::int64_t>(files.size()) - 1));
         std::swap(files[i], files[j]);
     }
     files.resize(count);
@@ -358,8 +358,8 @@ void DrawPicturesNote(GameState& g)
     const std::int64_t width = g.Sprites.sprite_width(SpritePicturesNote);
     const std::int64_t height = g.Sprites.sprite_height(SpritePicturesNote);
     const std::int64_t intensity = std::min<std::int64_t>(255, g.Deck.NoteFrames * 255 / NoteFadeFrames);
-    g.Sprites.sprite_draw_blended(SpritePicturesNote, (g.ScreenWidth - width) / 2,
-                                  g.ScreenHeight - NoteLift - height, intensity);
+    g.Sprites.sprite_draw_blended(SpritePicturesNote, (g.ScreenWidth - width) / 2, g.ScreenHeight - NoteLift - height,
+                                  intensity);
 }
 
 } // namespace glimmer

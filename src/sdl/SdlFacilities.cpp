@@ -51,8 +51,8 @@ SdlFacilities::~SdlFacilities()
 
 Facilities SdlFacilities::Hand()
 {
-    return Facilities{*this, Screen, Screen, Sprites, Sprites, Events, Events.Controllers(),
-                      Images, Text,  Packs,  Sound,   Files,   System,  Photos};
+    return Facilities{*this,  Screen, Screen, Sprites, Sprites, Events, Events.Controllers(),
+                      Images, Text,   Packs,  Sound,   Files,   System, Photos};
 }
 
 void SdlFacilities::platform_init()

@@ -50,7 +50,8 @@ struct GameState {
         : Process(facilities.Process), Screen(facilities.Screen), Window(facilities.Window),
           Sprites(facilities.Sprites), Drawing(facilities.Drawing), Input(facilities.Input),
           Controllers(facilities.Controllers), Images(facilities.Images), Text(facilities.Text),
-          Packs(facilities.Packs), Sound(facilities.Sound), Files(facilities.Files), System(facilities.System), Photos(facilities.Photos)
+          Packs(facilities.Packs), Sound(facilities.Sound), Files(facilities.Files), System(facilities.System),
+          Photos(facilities.Photos)
     {
     }
 

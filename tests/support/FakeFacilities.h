@@ -45,7 +45,7 @@ struct FakeFacilities : FakeRecord {
 
     Facilities Hand()
     {
-        return Facilities{Process, Screen, Screen, Sprites, Sprites, Input, Controllers,
+        return Facilities{Process, Screen, Screen, Sprites, Sprites, Input,  Controllers,
                           Images,  Text,   Packs,  Sound,   Files,   System, Photos};
     }
 };

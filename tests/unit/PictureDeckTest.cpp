@@ -4,8 +4,8 @@
 
 // The board a folder of pictures fills, and where the desktop keeps the player's pictures.
 
-#include "config/PicturesFolder.h"
 #include "state/PictureDeck.h"
+#include "config/PicturesFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(BoardCardsForTest, TheLargestBoardThePicturesFillUpToTheChosenOne)
         std::int64_t Pictures, Cards, Expected;
     };
     const Case cases[] = {
-        {0, 48, 0},   {5, 48, 0},   {6, 48, 12},  {11, 48, 12}, {12, 48, 24}, {17, 48, 24}, {18, 48, 36},
+        {0, 48, 0},   {5, 48, 0},   {6, 48, 12},   {11, 48, 12}, {12, 48, 24}, {17, 48, 24}, {18, 48, 36},
         {23, 48, 36}, {24, 48, 48}, {900, 48, 48}, {30, 24, 24}, {30, 12, 12}, {8, 36, 12},  {6, 12, 12},
     };
     for (const Case& c : cases) {
