@@ -6,6 +6,7 @@
 
 #include "game/Scoreboard.h"
 #include "platform/Facilities.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "state/GameState.h"
 
@@ -57,8 +58,10 @@ void DrawWellDone(GameState& g)
     const std::int64_t sw = g.Sprites.sprite_width(SpriteWellDoneShadow);
     const std::int64_t sh = g.Sprites.sprite_height(SpriteWellDoneShadow);
     g.Sprites.sprite_draw_blended(SpriteDimming, 0, 0, g.WellDoneLevel);
-    g.Sprites.sprite_draw_blended(SpriteWellDoneShadow, (g.ScreenWidth - sw) / 2 + 3, (g.ScreenHeight - sh) / 2 + 3,
-                                  g.WellDoneLevel);
+    // The shadow's offset is the overlay's, as the picture is.
+    const std::int64_t offset = Scaled(g, 3);
+    g.Sprites.sprite_draw_blended(SpriteWellDoneShadow, (g.ScreenWidth - sw) / 2 + offset,
+                                  (g.ScreenHeight - sh) / 2 + offset, g.WellDoneLevel);
     const std::int64_t pictureLevel = g.WellDoneLevel == 128 ? 255 : 2 * g.WellDoneLevel;
     g.Sprites.sprite_draw_blended(SpriteWellDone, (g.ScreenWidth - w) / 2, (g.ScreenHeight - h) / 2, pictureLevel);
     DrawOutcome(g);
