@@ -14,6 +14,10 @@ namespace glimmer {
 
 namespace {
 
+// The finishing picture's shadow lies this far right of and below it, in
+// 1080p pixels: it is part of the overlay, and grows with its scale.
+constexpr std::int64_t WellDoneShadowOffset = 3;
+
 void DrawZoomed(GameState& g, int sprite, std::int64_t x, std::int64_t y, std::int64_t opacity)
 {
     g.Sprites.sprite_zoom(sprite, g.CardSize, g.CardSize);
@@ -58,8 +62,7 @@ void DrawWellDone(GameState& g)
     const std::int64_t sw = g.Sprites.sprite_width(SpriteWellDoneShadow);
     const std::int64_t sh = g.Sprites.sprite_height(SpriteWellDoneShadow);
     g.Sprites.sprite_draw_blended(SpriteDimming, 0, 0, g.WellDoneLevel);
-    // The shadow's offset is the overlay's, as the picture is.
-    const std::int64_t offset = Scaled(g, 3);
+    const std::int64_t offset = Scaled(g, WellDoneShadowOffset);
     g.Sprites.sprite_draw_blended(SpriteWellDoneShadow, (g.ScreenWidth - sw) / 2 + offset,
                                   (g.ScreenHeight - sh) / 2 + offset, g.WellDoneLevel);
     const std::int64_t pictureLevel = g.WellDoneLevel == 128 ? 255 : 2 * g.WellDoneLevel;

@@ -279,5 +279,41 @@ TEST_F(BigScreenTest, AWindowTakesTheScaleOfItsSize)
     EXPECT_EQ(Hit(EntrySettings, 160), (Place{1760, PanelTop + 620, 320, 160}));
 }
 
+// The players' band keeps its layout (a twelfth of the screen's height, each
+// tag as high as the band allows); its tags are drawn at twice the size, so
+// they are zoomed less and stay sharp.
+TEST_F(BigScreenTest, ThePlayersTagsAreDrawnAtTwiceTheSizeIntoTheSameBand)
+{
+    StartBig("GameScreen = 0\nPlayers = 2\n");
+    DealFromMenu();
+    Pass();
+    const auto& tag = fake_.Sprites.ByNumber.at(SpriteFirstPlayerTag);
+    EXPECT_EQ(tag.TexH, 80);
+    // "Player 1" (8 characters of 20 points, 160 wide at 2x), the gap of 32, "0"
+    // (20) and 24 either side: 260 wide.
+    EXPECT_EQ(tag.TexW, 260);
+    // The band is 180 high, its margin 22: the tag 136 high, 260 * 136 / 80 wide,
+    // as a 130 x 40 tag is zoomed at 1080p.
+    const auto& frame = fake_.Sprites.LastFrame();
+    const DrawCall zoom{"zoom", SpriteFirstPlayerTag, 442, 136, 0};
+    EXPECT_NE(std::find(frame.begin(), frame.end(), zoom), frame.end());
+}
+
+TEST_F(BigScreenTest, TheFinishingPicturesShadowLiesTwiceAsFarOff)
+{
+    StartBig();
+    DealFromMenu();
+    FinishGame();
+    ASSERT_EQ(g_->Scene, SceneWellDone);
+    Pass();
+    // The 800 x 450 stand-in enlarged to 1600 x 900 and centred; its shadow 6 right and down.
+    const auto& frame = fake_.Sprites.LastFrame();
+    const auto shadow = std::find_if(frame.begin(), frame.end(),
+                                     [](const DrawCall& call) { return call.Sprite == SpriteWellDoneShadow; });
+    ASSERT_NE(shadow, frame.end());
+    EXPECT_EQ(shadow->X, (3840 - 1600) / 2 + 6);
+    EXPECT_EQ(shadow->Y, (2160 - 900) / 2 + 6);
+}
+
 } // namespace
 } // namespace glimmer::testing
