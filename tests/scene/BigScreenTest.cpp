@@ -22,6 +22,12 @@ namespace {
 
 constexpr std::int64_t PanelLeft = 1242;
 constexpr std::int64_t PanelTop = 440;
+// The settings rows and OK and CANCEL, twice as far below the panel's top as at 1080p.
+constexpr std::int64_t LanguageRow = PanelTop + 2 * RowY(RowLanguage);
+constexpr std::int64_t MusicRow = PanelTop + 2 * RowY(RowMusic);
+constexpr std::int64_t CardsRow = PanelTop + 2 * RowY(RowCards);
+constexpr std::int64_t ComputerRow = PanelTop + 2 * RowY(RowComputer);
+constexpr std::int64_t ButtonsRow = PanelTop + 2 * DialogButtonsY;
 
 class BigScreenTest : public SceneFixture {
 protected:
@@ -107,36 +113,36 @@ TEST_F(BigScreenTest, SettingsControlsAreTwiceAsLargeAndTwiceAsFarFromThePanelsC
     StartBig();
     ClickEntry(EntrySettings, 160);
     ASSERT_EQ(g_->Scene, SceneSettings);
-    // Arrows and boxes 40 wide, 269 and 569 inside the panel at 1080p; rows from 230, 40 apart.
-    EXPECT_EQ(Hit(EntryPreviousLanguage, 40), (Place{PanelLeft + 538, PanelTop + 460, 40, 40}));
-    EXPECT_EQ(Hit(EntryNextLanguage, 40), (Place{PanelLeft + 1138, PanelTop + 460, 40, 40}));
-    EXPECT_EQ(Hit(EntryMusicBox, 40), (Place{PanelLeft + 538, PanelTop + 540, 40, 40}));
-    EXPECT_EQ(Hit(EntryFewerCards, 40), (Place{PanelLeft + 538, PanelTop + 860, 40, 40}));
-    EXPECT_EQ(Hit(EntryStrongerComputer, 40), (Place{PanelLeft + 1138, PanelTop + 1020, 40, 40}));
-    // OK ("OK", 40 wide) and CANCEL ("Cancel", 120) 200 inside the panel's edges, 1080 below its top.
-    EXPECT_EQ(Hit(EntrySettingsOk, 80), (Place{PanelLeft + 200, PanelTop + 1080, 40, 80}));
-    EXPECT_EQ(Hit(EntrySettingsCancel, 80), (Place{PanelLeft + 1356 - 200 - 120, PanelTop + 1080, 120, 80}));
+    // Arrows and boxes 40 wide, 269 and 569 inside the panel at 1080p.
+    EXPECT_EQ(Hit(EntryPreviousLanguage, 40), (Place{PanelLeft + 538, LanguageRow, 40, 40}));
+    EXPECT_EQ(Hit(EntryNextLanguage, 40), (Place{PanelLeft + 1138, LanguageRow, 40, 40}));
+    EXPECT_EQ(Hit(EntryMusicBox, 40), (Place{PanelLeft + 538, MusicRow, 40, 40}));
+    EXPECT_EQ(Hit(EntryFewerCards, 40), (Place{PanelLeft + 538, CardsRow, 40, 40}));
+    EXPECT_EQ(Hit(EntryStrongerComputer, 40), (Place{PanelLeft + 1138, ComputerRow, 40, 40}));
+    // OK ("OK", 40 wide) and CANCEL ("Cancel", 120) 200 inside the panel's edges.
+    EXPECT_EQ(Hit(EntrySettingsOk, 80), (Place{PanelLeft + 200, ButtonsRow, 40, 80}));
+    EXPECT_EQ(Hit(EntrySettingsCancel, 80), (Place{PanelLeft + 1356 - 200 - 120, ButtonsRow, 120, 80}));
     Pass();
     // What stands there: the body, the strips 588 inside, the box's picture 10 inside its entry.
     EXPECT_TRUE(Drawn(SpriteSettingsBody, PanelLeft + 148, PanelTop + 440));
-    EXPECT_TRUE(Drawn(SpriteCardsStrip, PanelLeft + 588, PanelTop + 860));
-    EXPECT_TRUE(Drawn(SpriteBoxTicked, PanelLeft + 548, PanelTop + 550));
+    EXPECT_TRUE(Drawn(SpriteCardsStrip, PanelLeft + 588, CardsRow));
+    EXPECT_TRUE(Drawn(SpriteBoxTicked, PanelLeft + 548, MusicRow + 10));
     EXPECT_EQ(Width(SpriteCardsStrip), 560);
     EXPECT_EQ(fake_.Sprites.ByNumber.at(SpriteCardsStrip).ClipH, 60);
     EXPECT_EQ(fake_.Sprites.ByNumber.at(SpriteSettingsBody).TexW, 1060);
 
     // Inside the doubled areas, where the 1080p ones would end: each acts.
-    ClickAt(PanelLeft + 538 + 38, PanelTop + 860 + 38);
+    ClickAt(PanelLeft + 538 + 38, CardsRow + 38);
     EXPECT_EQ(g_->PendingCards, 36);
-    ClickAt(PanelLeft + 538 + 38, PanelTop + 540 + 38);
+    ClickAt(PanelLeft + 538 + 38, MusicRow + 38);
     EXPECT_EQ(g_->PendingMusic, 0);
     // Just outside: right of the arrow, below the box.
-    ClickAt(PanelLeft + 538 + 40, PanelTop + 860 + 20);
-    ClickAt(PanelLeft + 538 + 20, PanelTop + 540 + 40);
+    ClickAt(PanelLeft + 538 + 40, CardsRow + 20);
+    ClickAt(PanelLeft + 538 + 20, MusicRow + 40);
     EXPECT_EQ(g_->PendingCards, 36);
     EXPECT_EQ(g_->PendingMusic, 0);
     // OK, at its doubled height, applies and closes.
-    ClickAt(PanelLeft + 220, PanelTop + 1080 + 70);
+    ClickAt(PanelLeft + 220, ButtonsRow + 70);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(g_->Cards, 36);
     EXPECT_EQ(g_->Music, 0);
@@ -156,7 +162,7 @@ TEST_F(BigScreenTest, TheKeyboardWalksTheSettingsAtTheDoubledPlaces)
     // The cards row's ring: from the back arrow's entry to 10 past the forward
     // arrow's picture (10 wide at 1x, enlarged to 20), as high as the strip.
     const std::int64_t ringWidth = 1158 + 20 - 538;
-    EXPECT_EQ(FocusRing(), (Place{PanelLeft + 538, PanelTop + 860, ringWidth, 60}));
+    EXPECT_EQ(FocusRing(), (Place{PanelLeft + 538, CardsRow, ringWidth, 60}));
     // The ring's edge is 10 thick, twice the 1080p 5.
     const auto& frame = fake_.Sprites.LastFrame();
     const auto edge = std::find_if(frame.begin(), frame.end(), [](const DrawCall& call) {
@@ -170,7 +176,7 @@ TEST_F(BigScreenTest, TheKeyboardWalksTheSettingsAtTheDoubledPlaces)
         Press(KeyDown);
     }
     Pass();
-    EXPECT_EQ(FocusRing(), (Place{PanelLeft + 200 - 12, PanelTop + 1080, 40 + 24, 80})) << "on OK";
+    EXPECT_EQ(FocusRing(), (Place{PanelLeft + 200 - 12, ButtonsRow, 40 + 24, 80})) << "on OK";
     Press(KeyReturn);
     EXPECT_EQ(g_->Scene, SceneMenu);
     EXPECT_EQ(g_->Cards, 36);
@@ -214,14 +220,14 @@ TEST_F(BigScreenTest, HebrewMirrorsThePanelAtTwiceTheSize)
     EXPECT_EQ(g_->Buttons[EntryPreviousLanguage].X, right - 538 - 40);
     EXPECT_EQ(g_->Buttons[EntryNextLanguage].X, right - 1138 - 40);
     EXPECT_EQ(g_->Buttons[EntryMusicBox].X, right - 538 - 40);
-    EXPECT_TRUE(Drawn(SpriteCardsStrip, right - 588 - 560, PanelTop + 860));
+    EXPECT_TRUE(Drawn(SpriteCardsStrip, right - 588 - 560, CardsRow));
     // "Language" (14 points, 112 wide at 2x) flush with the 1060-wide body's right edge.
     const auto label = std::find(fake_.Text.TextsDrawn.rbegin(), fake_.Text.TextsDrawn.rend(), "Language");
     ASSERT_NE(label, fake_.Text.TextsDrawn.rend());
     EXPECT_EQ(fake_.Text.TextPens[static_cast<std::size_t>(fake_.Text.TextsDrawn.rend() - label - 1)].first,
               1060.0 - 112.0);
     // The music box's picture takes the click at its mirrored place.
-    ClickAt(right - 538 - 20, PanelTop + 540 + 20);
+    ClickAt(right - 538 - 20, MusicRow + 20);
     EXPECT_EQ(g_->PendingMusic, 0);
     ClickEntry(EntrySettingsCancel, 80);
     ClickEntry(EntryQuit, 160);
