@@ -6,12 +6,17 @@
 
 #include "game/Scoreboard.h"
 #include "platform/Facilities.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "state/GameState.h"
 
 namespace glimmer {
 
 namespace {
+
+// The finishing picture's shadow lies this far right of and below it, in
+// 1080p pixels: it is part of the overlay, and grows with its scale.
+constexpr std::int64_t WellDoneShadowOffset = 3;
 
 void DrawZoomed(GameState& g, int sprite, std::int64_t x, std::int64_t y, std::int64_t opacity)
 {
@@ -57,8 +62,9 @@ void DrawWellDone(GameState& g)
     const std::int64_t sw = g.Sprites.sprite_width(SpriteWellDoneShadow);
     const std::int64_t sh = g.Sprites.sprite_height(SpriteWellDoneShadow);
     g.Sprites.sprite_draw_blended(SpriteDimming, 0, 0, g.WellDoneLevel);
-    g.Sprites.sprite_draw_blended(SpriteWellDoneShadow, (g.ScreenWidth - sw) / 2 + 3, (g.ScreenHeight - sh) / 2 + 3,
-                                  g.WellDoneLevel);
+    const std::int64_t offset = Scaled(g, WellDoneShadowOffset);
+    g.Sprites.sprite_draw_blended(SpriteWellDoneShadow, (g.ScreenWidth - sw) / 2 + offset,
+                                  (g.ScreenHeight - sh) / 2 + offset, g.WellDoneLevel);
     const std::int64_t pictureLevel = g.WellDoneLevel == 128 ? 255 : 2 * g.WellDoneLevel;
     g.Sprites.sprite_draw_blended(SpriteWellDone, (g.ScreenWidth - w) / 2, (g.ScreenHeight - h) / 2, pictureLevel);
     DrawOutcome(g);

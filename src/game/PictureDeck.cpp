@@ -9,6 +9,7 @@
 #include "game/Board.h"
 #include "platform/Facilities.h"
 #include "presentation/AssetLoading.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
 #include "state/GameState.h"
@@ -358,8 +359,8 @@ void DrawPicturesNote(GameState& g)
     const std::int64_t width = g.Sprites.sprite_width(SpritePicturesNote);
     const std::int64_t height = g.Sprites.sprite_height(SpritePicturesNote);
     const std::int64_t intensity = std::min<std::int64_t>(255, g.Deck.NoteFrames * 255 / NoteFadeFrames);
-    g.Sprites.sprite_draw_blended(SpritePicturesNote, (g.ScreenWidth - width) / 2, g.ScreenHeight - NoteLift - height,
-                                  intensity);
+    g.Sprites.sprite_draw_blended(SpritePicturesNote, (g.ScreenWidth - width) / 2,
+                                  g.ScreenHeight - Scaled(g, NoteLift) - height, intensity);
 }
 
 } // namespace glimmer

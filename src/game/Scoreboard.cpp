@@ -6,6 +6,7 @@
 
 #include "i18n/ReadingDirection.h"
 #include "platform/Facilities.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
 #include "state/GameState.h"
@@ -27,9 +28,15 @@ std::int64_t Margin(std::int64_t band)
 }
 
 // A sprite's own width, whatever it was last zoomed to.
+// The tags are drawn at the overlay's scale, so they stay sharp when zoomed into a band of a large screen.
+std::int64_t NaturalHeight(const GameState& g)
+{
+    return Scaled(g, TagImageHeight);
+}
+
 std::int64_t NaturalWidth(GameState& g, int sprite)
 {
-    g.Sprites.sprite_clip(sprite, 0, 0, TagImageWidth, TagImageHeight);
+    g.Sprites.sprite_clip(sprite, 0, 0, Scaled(g, TagImageWidth), NaturalHeight(g));
     return g.Sprites.sprite_width(sprite);
 }
 
@@ -73,11 +80,11 @@ void DrawScoreboard(GameState& g)
         widest = std::max(widest, NaturalWidth(g, SpriteFirstPlayerTag + static_cast<int>(player)));
     }
     // Every tag alike in height, as high as the band allows and narrow enough for its share of the width.
-    const std::int64_t height = std::min(band - 2 * margin, TagImageHeight * (cell - 2 * margin) / widest);
+    const std::int64_t height = std::min(band - 2 * margin, NaturalHeight(g) * (cell - 2 * margin) / widest);
     const bool fromRight = ReadsRightToLeft(g);
     for (std::int64_t player = 0; player < players; ++player) {
         const int sprite = SpriteFirstPlayerTag + static_cast<int>(player);
-        const std::int64_t width = NaturalWidth(g, sprite) * height / TagImageHeight;
+        const std::int64_t width = NaturalWidth(g, sprite) * height / NaturalHeight(g);
         const std::int64_t seat = fromRight ? players - 1 - player : player;
         const Place tag{seat * cell + (cell - width) / 2, g.ScreenHeight - band + (band - height) / 2, width, height};
         const bool toPlay = player == g.PlayerToPlay && g.GameStarted != 0;
@@ -97,8 +104,8 @@ void DrawOutcome(GameState& g)
     DrawScoreboard(g);
     const std::int64_t margin = Margin(band);
     const std::int64_t natural = std::max<std::int64_t>(1, NaturalWidth(g, SpriteOutcome));
-    const std::int64_t height = std::min(band - 2 * margin, TagImageHeight * (g.ScreenWidth - 2 * margin) / natural);
-    const std::int64_t width = natural * height / TagImageHeight;
+    const std::int64_t height = std::min(band - 2 * margin, NaturalHeight(g) * (g.ScreenWidth - 2 * margin) / natural);
+    const std::int64_t width = natural * height / NaturalHeight(g);
     DrawScaled(g, SpriteOutcome, {(g.ScreenWidth - width) / 2, g.ScreenHeight - band - height - margin, width, height},
                255);
 }

@@ -6,6 +6,7 @@
 
 #include "menus/Panel.h"
 #include "platform/Facilities.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
 #include "state/GameState.h"
@@ -17,8 +18,8 @@ void DrawCreditsOverlay(GameState& g)
     const PanelOrigin o = PanelCorner(g);
     DrawPanel(g);
     DrawTitle(g, SpriteCredits);
-    g.Sprites.sprite_draw(SpriteCreditsBody, o.Mx + SettingsBodyX, o.My + SettingsBodyY);
-    DrawCentred(g, SpriteOk, o.My + DialogButtonsY);
+    g.Sprites.sprite_draw(SpriteCreditsBody, o.Mx + Scaled(g, SettingsBodyX), PanelY(g, SettingsBodyY));
+    DrawCentred(g, SpriteOk, PanelY(g, DialogButtonsY));
 }
 
 std::vector<SceneItem> CreditsItems(GameState& g)

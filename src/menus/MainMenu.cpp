@@ -89,8 +89,7 @@ void DrawMenuOverlay(GameState& g)
 {
     DrawPanel(g);
     DrawEntry(g, EntryStart);
-    DrawCentred(g, g.GameStarted != 0 ? SpriteContinue : SpriteContinueGrey,
-                PanelCorner(g).My + MenuEntryY[EntryContinue]);
+    DrawCentred(g, g.GameStarted != 0 ? SpriteContinue : SpriteContinueGrey, PanelY(g, MenuEntryY[EntryContinue]));
     DrawEntry(g, EntrySettings);
     DrawEntry(g, EntryCredits);
     DrawEntry(g, EntryQuit);

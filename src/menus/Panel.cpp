@@ -5,6 +5,7 @@
 #include "menus/Panel.h"
 
 #include "platform/Facilities.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
 #include "state/DisplayKind.h"
@@ -16,7 +17,8 @@ void DrawPanel(GameState& g)
 {
     const PanelOrigin o = PanelCorner(g);
     g.Sprites.sprite_draw_blended(SpriteDimming, 0, 0, 128);
-    g.Sprites.sprite_draw_blended(SpriteMenuShadow, o.Mx + 3, o.My + 3, 128);
+    const std::int64_t shadow = Scaled(g, PanelShadowOffset);
+    g.Sprites.sprite_draw_blended(SpriteMenuShadow, o.Mx + shadow, o.My + shadow, 128);
     g.Sprites.sprite_draw_blended(SpriteMenu, o.Mx, o.My, 255);
 }
 
@@ -27,9 +29,8 @@ void DrawCentred(GameState& g, int sprite, std::int64_t y)
 
 void DrawTitle(GameState& g, int titleSprite)
 {
-    const PanelOrigin o = PanelCorner(g);
-    DrawCentred(g, titleSprite, o.My + 140);
-    DrawCentred(g, SpriteGradient, o.My + 216);
+    DrawCentred(g, titleSprite, PanelY(g, TitleY));
+    DrawCentred(g, SpriteGradient, PanelY(g, TitleBarY));
 }
 
 void FullScreenPause(GameState& g)

@@ -13,9 +13,15 @@ namespace glimmer {
 
 struct GameState;
 
+// The panel's shadow lies this far right of and below it, in 1080p pixels.
+constexpr std::int64_t PanelShadowOffset = 3;
+// A dialog's title and the bar under it, as offsets from the panel's top edge.
+constexpr std::int64_t TitleY = 140;
+constexpr std::int64_t TitleBarY = 216;
+
 // Dimming at 128, the panel's shadow at 128, the panel.
 void DrawPanel(GameState& g);
-// A title sprite centred at my + 140 and the gradient bar under it.
+// A title sprite centred at TitleY and the gradient bar under it.
 void DrawTitle(GameState& g, int titleSprite);
 // Draws a sprite centred horizontally at y.
 void DrawCentred(GameState& g, int sprite, std::int64_t y);

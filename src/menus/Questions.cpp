@@ -51,7 +51,7 @@ void DrawQuestionOverlay(GameState& g)
     const Button& no = g.Buttons[EntryNo];
     DrawPanel(g);
     DrawTitle(g, start ? SpriteStart : SpriteQuit);
-    DrawCentred(g, start ? SpriteStartQuestion : SpriteQuitQuestion, PanelCorner(g).My + QuestionY);
+    DrawCentred(g, start ? SpriteStartQuestion : SpriteQuitQuestion, PanelY(g, QuestionY));
     g.Sprites.sprite_draw(SpriteYes, yes.X, yes.Y);
     g.Sprites.sprite_draw(SpriteNo, no.X, no.Y);
 }

@@ -4,6 +4,7 @@
 
 #include "menus/SceneItems.h"
 
+#include "presentation/OverlayScale.h"
 #include "state/GameState.h"
 
 namespace glimmer {
@@ -37,14 +38,15 @@ std::vector<Control> ControlsOf(GameState& g, ItemList items)
 Area EntryArea(const GameState& g, ButtonEntry entry, std::int64_t height)
 {
     const Button& b = g.Buttons[entry];
-    return {b.X, b.Y, b.Width, height};
+    return {b.X, b.Y, b.Width, Scaled(g, height)};
 }
 
 SceneItem TextItem(const GameState& g, ButtonEntry entry, std::int64_t height, ClickAction act, std::int64_t column,
                    std::int64_t row)
 {
     const Area area = EntryArea(g, entry, height);
-    return {{area, act}, {}, {}, {area.X - TextRoom, area.Y, area.Width + 2 * TextRoom, area.Height}, column, row};
+    const std::int64_t room = Scaled(g, TextRoom);
+    return {{area, act}, {}, {}, {area.X - room, area.Y, area.Width + 2 * room, area.Height}, column, row};
 }
 
 AfterClick ClickItems(GameState& g, ItemList items, std::int64_t x, std::int64_t y)

@@ -50,7 +50,8 @@ struct SceneItem {
 // A scene's items in reading order, taken afresh each time: the layout follows the screen and the texts.
 using ItemList = std::vector<SceneItem> (*)(GameState& g);
 
-// The button entry's area, as high as given.
+// The button entry's area, as high as given in 1080p pixels (so as many times
+// higher as the overlay's scale; the entry's place and width are the screen's already).
 Area EntryArea(const GameState& g, ButtonEntry entry, std::int64_t height);
 // A text entry of the given height, its text image's; the ring keeps some room beside the letters.
 SceneItem TextItem(const GameState& g, ButtonEntry entry, std::int64_t height, ClickAction act, std::int64_t column,

@@ -14,6 +14,7 @@
 #include "menus/Panel.h"
 #include "menus/SettingsRows.h"
 #include "platform/Facilities.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/ScreenModes.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
@@ -145,12 +146,12 @@ void OpenSettings(GameState& g)
 void DrawSettingsOverlay(GameState& g)
 {
     const PanelOrigin o = PanelCorner(g);
+    const std::int64_t buttonsY = PanelY(g, SettingsButtonsY);
     DrawPanel(g);
     DrawTitle(g, SpriteSettings);
-    g.Sprites.sprite_draw(SpriteSettingsBody, o.Mx + SettingsBodyX, o.My + SettingsBodyY);
-    g.Sprites.sprite_draw(SpriteOk, SettingsOkX(g, g.Sprites.sprite_width(SpriteOk)), o.My + SettingsButtonsY);
-    g.Sprites.sprite_draw(SpriteCancel, SettingsCancelX(g, g.Sprites.sprite_width(SpriteCancel)),
-                          o.My + SettingsButtonsY);
+    g.Sprites.sprite_draw(SpriteSettingsBody, o.Mx + Scaled(g, SettingsBodyX), PanelY(g, SettingsBodyY));
+    g.Sprites.sprite_draw(SpriteOk, SettingsOkX(g, g.Sprites.sprite_width(SpriteOk)), buttonsY);
+    g.Sprites.sprite_draw(SpriteCancel, SettingsCancelX(g, g.Sprites.sprite_width(SpriteCancel)), buttonsY);
     DrawSettingsRows(g);
 }
 

@@ -9,6 +9,7 @@
 #include "i18n/ReadingDirection.h"
 #include "menus/Panel.h"
 #include "platform/Facilities.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "presentation/TextSprites.h"
 #include "state/DisplayKind.h"
@@ -130,19 +131,19 @@ void StepPictures(GameState& g, std::int64_t step)
 Area BoxPicture(GameState& g, std::int64_t row)
 {
     const std::int64_t width = g.Sprites.sprite_width(SpriteBox);
-    return {PanelX(g, LeftArrowX + ControlInset, width), PanelCorner(g).My + RowY(row) + ControlInset, width,
+    return {PanelX(g, LeftArrowX + ControlInset, width), PanelY(g, RowY(row) + ControlInset), width,
             g.Sprites.sprite_height(SpriteBox)};
 }
 
 void DrawStrip(GameState& g, int strip, std::int64_t row)
 {
-    g.Sprites.sprite_draw(strip, PanelX(g, StripX, StripWidth), PanelCorner(g).My + RowY(row));
+    g.Sprites.sprite_draw(strip, PanelX(g, StripX, Scaled(g, StripWidth)), PanelY(g, RowY(row)));
 }
 
 // Greys the arrow that steps back, the one that steps forward, or both.
 void DrawArrowsGreyed(GameState& g, std::int64_t row, bool back, bool forward)
 {
-    const std::int64_t y = PanelCorner(g).My + RowY(row) + ControlInset;
+    const std::int64_t y = PanelY(g, RowY(row) + ControlInset);
     for (const auto& [arrow, greyed] : {std::pair{BackArrow(g), back}, std::pair{ForwardArrow(g), forward}}) {
         if (greyed) {
             g.Sprites.sprite_draw(arrow.Greyed, ArrowX(g, arrow), y);
@@ -254,8 +255,9 @@ SceneItem RowItem(GameState& g, std::int64_t row)
     if (look.Control == RowControl::Box) {
         return {{EntryArea(g, look.First, ControlSize), does.First}, {}, {}, BoxPicture(g, row), 0, row};
     }
-    const std::int64_t ringWidth = RightArrowX + 2 * ControlInset + g.Images.image_width(ImageRight) - LeftArrowX;
-    const Area ring{PanelX(g, LeftArrowX, ringWidth), PanelCorner(g).My + RowY(row), ringWidth, StripRowHeight};
+    const std::int64_t ringWidth =
+        Scaled(g, RightArrowX + 2 * ControlInset) + g.Images.image_width(ImageRight) - Scaled(g, LeftArrowX);
+    const Area ring{PanelX(g, LeftArrowX, ringWidth), PanelY(g, RowY(row)), ringWidth, Scaled(g, StripRowHeight)};
     const Control back{EntryArea(g, look.First, ControlSize), does.First};
     const Control forward{EntryArea(g, look.Second, ControlSize), does.Second};
     if (ReadsRightToLeft(g)) {

@@ -26,6 +26,9 @@ public:
     // The language of the texts drawn and measured from now on, a tag such as
     // "zh-TW" (empty: the system's), so Han text takes its own glyph forms.
     virtual void text_language(const std::string& tag) = 0;
+    // Every font draws and measures at scale times its point size from now on
+    // (1: as loaded), so a text of a larger overlay keeps sharp edges.
+    virtual void text_scale(double scale) = 0;
     virtual void text_move_to(double x, double y) = 0;
     virtual void text_draw(const std::string& text) = 0;
     virtual void text_paragraph(const std::string& text, std::int64_t width, std::int64_t height, TextAlign align) = 0;

@@ -8,6 +8,7 @@
 #include "ending/Ending.h"
 #include "platform/Facilities.h"
 #include "presentation/Fitting.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sounds.h"
 #include "presentation/Sprites.h"
 #include "state/GameState.h"
@@ -30,11 +31,15 @@ constexpr std::int64_t SoundEffectCapacity = 200 * 1024;
 
 enum class Treatment { KeepAlpha, KeyColour, Image, FitToScreen };
 
+// Whether the picture belongs to the overlay, and so is drawn at its scale.
+enum class Scaling { Board, Overlay };
+
 struct Asset {
     std::string Name;
     int Number;
     Treatment How;
     std::int64_t Capacity;
+    Scaling Scale = Scaling::Board;
 };
 
 std::vector<Asset> PictureAssets()
@@ -50,18 +55,18 @@ std::vector<Asset> PictureAssets()
         assets.push_back({name, n + 4, Treatment::KeepAlpha, PictureCapacity});
     }
     const std::vector<Asset> rest = {
-        {"menu.png", SpriteMenu, Treatment::KeepAlpha, PictureCapacity},
-        {"menushadow.png", SpriteMenuShadow, Treatment::KeepAlpha, PictureCapacity},
-        {"well done shadow.png", SpriteWellDoneShadow, Treatment::KeepAlpha, PictureCapacity},
-        {"well done.png", SpriteWellDone, Treatment::KeepAlpha, PictureCapacity},
-        {"gradient.png", SpriteGradient, Treatment::KeyColour, PictureCapacity},
-        {"pointer.png", SpritePointer, Treatment::KeepAlpha, PictureCapacity},
-        {"left.png", ImageLeft, Treatment::Image, PictureCapacity},
-        {"left off.png", SpriteLeftOff, Treatment::KeyColour, PictureCapacity},
-        {"right.png", ImageRight, Treatment::Image, PictureCapacity},
-        {"right off.png", SpriteRightOff, Treatment::KeyColour, PictureCapacity},
-        {"box.png", SpriteBox, Treatment::KeyColour, PictureCapacity},
-        {"boxx.png", SpriteBoxTicked, Treatment::KeyColour, PictureCapacity},
+        {"menu.png", SpriteMenu, Treatment::KeepAlpha, PictureCapacity, Scaling::Overlay},
+        {"menushadow.png", SpriteMenuShadow, Treatment::KeepAlpha, PictureCapacity, Scaling::Overlay},
+        {"well done shadow.png", SpriteWellDoneShadow, Treatment::KeepAlpha, PictureCapacity, Scaling::Overlay},
+        {"well done.png", SpriteWellDone, Treatment::KeepAlpha, PictureCapacity, Scaling::Overlay},
+        {"gradient.png", SpriteGradient, Treatment::KeyColour, PictureCapacity, Scaling::Overlay},
+        {"pointer.png", SpritePointer, Treatment::KeepAlpha, PictureCapacity, Scaling::Overlay},
+        {"left.png", ImageLeft, Treatment::Image, PictureCapacity, Scaling::Overlay},
+        {"left off.png", SpriteLeftOff, Treatment::KeyColour, PictureCapacity, Scaling::Overlay},
+        {"right.png", ImageRight, Treatment::Image, PictureCapacity, Scaling::Overlay},
+        {"right off.png", SpriteRightOff, Treatment::KeyColour, PictureCapacity, Scaling::Overlay},
+        {"box.png", SpriteBox, Treatment::KeyColour, PictureCapacity, Scaling::Overlay},
+        {"boxx.png", SpriteBoxTicked, Treatment::KeyColour, PictureCapacity, Scaling::Overlay},
         {"snowflake.png", SpriteSnowflake, Treatment::KeepAlpha, PictureCapacity},
         {"logo gk.png", SpriteGameLogo, Treatment::FitToScreen, FullScreenCapacity},
         {"logo qfw.png", SpriteStudioLogo, Treatment::FitToScreen, FullScreenCapacity},
@@ -133,14 +138,15 @@ bool DecodePicture(GameState& g, const Asset& asset, const std::uint8_t* bytes, 
     return false;
 }
 
-void LoadPicture(GameState& g, std::int64_t pack, const Asset& asset)
+// The asset unpacked into a buffer of its capacity; the size unpacked, 0 or less when none.
+std::int64_t Unpack(GameState& g, std::int64_t pack, const Asset& asset, std::unique_ptr<std::uint8_t[]>& buffer)
 {
-    auto buffer = Allocate(asset.Capacity);
-    const std::int64_t size =
-        buffer ? g.Packs.pack_unpack_to_memory(pack, buffer.get(), asset.Capacity, asset.Name) : std::int64_t{-1};
-    if (size <= 0) {
-        AssetFailure(g, asset.Name);
-    }
+    buffer = Allocate(asset.Capacity);
+    return buffer ? g.Packs.pack_unpack_to_memory(pack, buffer.get(), asset.Capacity, asset.Name) : std::int64_t{-1};
+}
+
+void LoadUnpacked(GameState& g, const Asset& asset, std::unique_ptr<std::uint8_t[]>& buffer, std::int64_t size)
+{
     const auto bytes = static_cast<std::size_t>(size);
     if (!DecodePicture(g, asset, buffer.get(), bytes)) {
         // Unpacked but damaged: a card that draws nothing could never be matched.
@@ -148,6 +154,53 @@ void LoadPicture(GameState& g, std::int64_t pack, const Asset& asset)
     }
     buffer.reset();
     LogOutcome(g, AssetLabel(asset.Name), true);
+}
+
+// An overlay picture drawn at the overlay's scale, under the name the art
+// generator gives it, its buffer as many times larger as its pixels are more.
+Asset AtScale(const GameState& g, const Asset& asset)
+{
+    Asset scaled = asset;
+    scaled.Name = ScaledPictureName(asset.Name, g.OverlayHalves);
+    scaled.Capacity = asset.Capacity * g.OverlayHalves * g.OverlayHalves / (UnitHalves * UnitHalves);
+    return scaled;
+}
+
+// A 1x picture made as many times larger as the overlay, smoothly: an image
+// resized, a sprite drawn zoomed.
+void Enlarge(GameState& g, const Asset& asset)
+{
+    if (asset.How == Treatment::Image) {
+        g.Images.image_resize(asset.Number, Scaled(g, g.Images.image_width(asset.Number)),
+                              Scaled(g, g.Images.image_height(asset.Number)));
+    } else {
+        g.Sprites.sprite_zoom(asset.Number, Scaled(g, g.Sprites.sprite_width(asset.Number)),
+                              Scaled(g, g.Sprites.sprite_height(asset.Number)));
+    }
+}
+
+void LoadPicture(GameState& g, std::int64_t pack, const Asset& asset)
+{
+    std::unique_ptr<std::uint8_t[]> buffer;
+    const bool scaled = asset.Scale == Scaling::Overlay && g.OverlayHalves != UnitHalves;
+    if (scaled) {
+        const Asset larger = AtScale(g, asset);
+        const std::int64_t size = Unpack(g, pack, larger, buffer);
+        if (size > 0) {
+            LoadUnpacked(g, larger, buffer, size);
+            return;
+        }
+        // A pack without the picture at this scale (a foreign one, or a scale
+        // nobody drew): the 1x picture, enlarged.
+    }
+    const std::int64_t size = Unpack(g, pack, asset, buffer);
+    if (size <= 0) {
+        AssetFailure(g, asset.Name);
+    }
+    LoadUnpacked(g, asset, buffer, size);
+    if (scaled) {
+        Enlarge(g, asset);
+    }
 }
 
 std::string DataPackPath(const GameState& g)

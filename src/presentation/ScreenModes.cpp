@@ -9,6 +9,7 @@
 #include "i18n/Catalogue.h"
 #include "platform/Facilities.h"
 #include "presentation/AssetLoading.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/TextSprites.h"
 #include "state/DisplayKind.h"
 #include "state/GameState.h"
@@ -109,6 +110,7 @@ void ChooseScreenSize(GameState& g, bool logDesktop)
             ParseWindowSize(DefaultWindowSize, g.ScreenWidth, g.ScreenHeight);
         }
     }
+    ChooseOverlayScale(g);
 }
 
 void OpenGameScreen(GameState& g)

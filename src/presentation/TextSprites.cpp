@@ -9,6 +9,7 @@
 #include "i18n/StartLanguage.h"
 #include "platform/Facilities.h"
 #include "presentation/Credits.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "state/GameState.h"
 
@@ -86,8 +87,9 @@ bool ImageToSprite(GameState& g, int n, std::int64_t image, std::int64_t iw, std
 // A one-line text clipped to its measured width; the clipped width, or -1.
 std::int64_t LineSprite(GameState& g, int n, const std::string& text, int font, Colour colour, TextImage size)
 {
-    const std::int64_t iw = size.Width;
-    const std::int64_t ih = size.Height;
+    const TextImage scaled = ScaledImage(g, size);
+    const std::int64_t iw = scaled.Width;
+    const std::int64_t ih = scaled.Height;
     const std::int64_t image = BeginTextImage(g, iw, ih, font, colour);
     if (image == 0) {
         return -1;
@@ -106,14 +108,15 @@ std::int64_t LineSprite(GameState& g, int n, const std::string& text, int font, 
 
 void ParagraphSprite(GameState& g, int n, const std::string& text)
 {
-    const std::int64_t image = BeginTextImage(g, QuestionImage.Width, QuestionImage.Height, 3, TextColour);
+    const TextImage size = ScaledImage(g, QuestionImage);
+    const std::int64_t image = BeginTextImage(g, size.Width, size.Height, 3, TextColour);
     if (image == 0) {
         return;
     }
     g.Text.text_move_to(0, 0);
-    g.Text.text_paragraph(text, QuestionImage.Width, QuestionImage.Height, TextAlign::Centre);
+    g.Text.text_paragraph(text, size.Width, size.Height, TextAlign::Centre);
     g.Text.text_end();
-    ImageToSprite(g, n, image, QuestionImage.Width, QuestionImage.Height);
+    ImageToSprite(g, n, image, size.Width, size.Height);
 }
 
 void SetButton(GameState& g, ButtonEntry entry, int sprite, std::int64_t x, std::int64_t y, std::int64_t width)
@@ -135,7 +138,8 @@ std::int64_t ButtonLine(GameState& g, ButtonEntry entry, int n, const char* key,
 
 void CreditsBody(GameState& g)
 {
-    const std::int64_t image = BeginTextImage(g, BodyImage.Width, BodyImage.Height, 1, TextColour);
+    const TextImage body = ScaledImage(g, BodyImage);
+    const std::int64_t image = BeginTextImage(g, body.Width, body.Height, 1, TextColour);
     if (image == 0) {
         return;
     }
@@ -144,39 +148,42 @@ void CreditsBody(GameState& g)
         g.Text.text_font(i < 7 ? 1 : 2);
         g.Text.text_colour(lines[i].Heading ? CreditsHeadingColour : TextColour);
         const double tw = g.Text.text_width(lines[i].Text);
-        g.Text.text_move_to((static_cast<double>(BodyImage.Width) - tw) / 2.0, static_cast<double>(lines[i].Y));
+        g.Text.text_move_to((static_cast<double>(body.Width) - tw) / 2.0, static_cast<double>(Scaled(g, lines[i].Y)));
         g.Text.text_draw(lines[i].Text);
     }
     g.Text.text_end();
-    ImageToSprite(g, SpriteCreditsBody, image, BodyImage.Width, BodyImage.Height);
+    ImageToSprite(g, SpriteCreditsBody, image, body.Width, body.Height);
 }
 
 // The labels flush with the body's edge where reading starts, the arrows inside.
 void SettingsBody(GameState& g)
 {
-    const std::int64_t image = BeginTextImage(g, SettingsBodyImage.Width, SettingsBodyImage.Height, 1, TextColour);
+    const TextImage body = ScaledImage(g, SettingsBodyImage);
+    const std::int64_t image = BeginTextImage(g, body.Width, body.Height, 1, TextColour);
     if (image == 0) {
         return;
     }
+    // Places in the body are the rows' places on the screen less the body's.
+    const std::int64_t bodyY = PanelY(g, SettingsBodyY);
     const bool fromRight = ReadsRightToLeft(g);
     for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
         const SettingsRowLook& look = SettingsRows[row];
         const std::string label = TextOf(g, look.Label, look.EnglishLabel);
-        const double x = fromRight ? static_cast<double>(SettingsBodyImage.Width) - g.Text.text_width(label) : 0.0;
-        g.Text.text_move_to(x, static_cast<double>(RowY(row) - SettingsBodyY));
+        const double x = fromRight ? static_cast<double>(body.Width) - g.Text.text_width(label) : 0.0;
+        g.Text.text_move_to(x, static_cast<double>(PanelY(g, RowY(row)) - bodyY));
         g.Text.text_draw(label);
     }
     g.Text.text_end();
-    if (!g.Sprites.sprite_create(SpriteSettingsBody, SettingsBodyImage.Width, SettingsBodyImage.Height, false)) {
+    if (!g.Sprites.sprite_create(SpriteSettingsBody, body.Width, body.Height, false)) {
         g.Images.image_free(image);
         return;
     }
     if (g.Drawing.sprite_begin_drawing(SpriteSettingsBody)) {
         g.Drawing.draw_image(image, 0, 0);
-        const std::int64_t bodyX = PanelCorner(g).Mx + SettingsBodyX;
+        const std::int64_t bodyX = PanelCorner(g).Mx + Scaled(g, SettingsBodyX);
         for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
             if (SettingsRows[row].Control == RowControl::Arrows) {
-                const std::int64_t y = RowY(row) - SettingsBodyY + ControlInset;
+                const std::int64_t y = PanelY(g, RowY(row) + ControlInset) - bodyY;
                 for (const RowArrow& arrow : {BackArrow(g), ForwardArrow(g)}) {
                     g.Drawing.draw_image(arrow.Image, ArrowX(g, arrow) - bodyX, y);
                 }
@@ -196,16 +203,18 @@ void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colo
     if (rows.empty()) {
         return;
     }
-    const std::int64_t height = StripRowHeight * static_cast<std::int64_t>(rows.size());
+    const std::int64_t width = Scaled(g, StripWidth);
+    const std::int64_t rowHeight = Scaled(g, StripRowHeight);
+    const std::int64_t height = rowHeight * static_cast<std::int64_t>(rows.size());
     std::vector<std::int64_t> images;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string& row = rows[r];
         if (r < languages.size()) {
             g.Text.text_language(languages[r]);
         }
-        const std::int64_t image = BeginTextImage(g, StripWidth, StripRowHeight, 1, colour);
+        const std::int64_t image = BeginTextImage(g, width, rowHeight, 1, colour);
         if (image != 0) {
-            g.Text.text_move_to(140.0 - g.Text.text_width(row) / 2.0, 0.0);
+            g.Text.text_move_to(static_cast<double>(width) / 2.0 - g.Text.text_width(row) / 2.0, 0.0);
             g.Text.text_draw(row);
             g.Text.text_end();
         }
@@ -222,13 +231,13 @@ void StripSprite(GameState& g, int n, const std::vector<std::string>& rows, Colo
         }
     };
     if (std::find(images.begin(), images.end(), 0) != images.end() ||
-        !g.Sprites.sprite_create(n, StripWidth, height, false)) {
+        !g.Sprites.sprite_create(n, width, height, false)) {
         freeImages();
         return;
     }
     if (g.Drawing.sprite_begin_drawing(n)) {
         for (std::size_t r = 0; r < images.size(); ++r) {
-            g.Drawing.draw_image(images[r], 0, StripRowHeight * static_cast<std::int64_t>(r));
+            g.Drawing.draw_image(images[r], 0, rowHeight * static_cast<std::int64_t>(r));
         }
         g.Drawing.drawing_end();
     }
@@ -281,7 +290,10 @@ std::int64_t PositionOf(const std::vector<std::string>& list, const std::string&
 // reading starts, the second, if any, at the other end.
 void TagSprite(GameState& g, int n, const std::string& first, const std::string& second, Colour colour)
 {
-    const std::int64_t image = g.Images.image_create(TagImageWidth, TagImageHeight, colour);
+    const std::int64_t imageWidth = Scaled(g, TagImageWidth);
+    const std::int64_t imageHeight = Scaled(g, TagImageHeight);
+    const std::int64_t padding = Scaled(g, TagPadding);
+    const std::int64_t image = g.Images.image_create(imageWidth, imageHeight, colour);
     if (image == 0) {
         return;
     }
@@ -289,18 +301,19 @@ void TagSprite(GameState& g, int n, const std::string& first, const std::string&
     g.Text.text_font(TagFont);
     g.Text.text_colour(TextColour);
     const std::int64_t firstWidth = MeasuredWidth(g.Text, first);
-    const std::int64_t secondWidth = second.empty() ? 0 : TagGap + MeasuredWidth(g.Text, second);
-    const std::int64_t width = std::min(TagImageWidth, 2 * TagPadding + firstWidth + secondWidth);
+    const std::int64_t gap = Scaled(g, TagGap);
+    const std::int64_t secondWidth = second.empty() ? 0 : gap + MeasuredWidth(g.Text, second);
+    const std::int64_t width = std::min(imageWidth, 2 * padding + firstWidth + secondWidth);
     const bool fromRight = ReadsRightToLeft(g);
-    g.Text.text_move_to(static_cast<double>(fromRight ? width - TagPadding - firstWidth : TagPadding), 0.0);
+    g.Text.text_move_to(static_cast<double>(fromRight ? width - padding - firstWidth : padding), 0.0);
     g.Text.text_draw(first);
     if (!second.empty()) {
-        const std::int64_t secondX = fromRight ? TagPadding : width - TagPadding - (secondWidth - TagGap);
+        const std::int64_t secondX = fromRight ? padding : width - padding - (secondWidth - gap);
         g.Text.text_move_to(static_cast<double>(secondX), 0.0);
         g.Text.text_draw(second);
     }
     g.Text.text_end();
-    ImageToSprite(g, n, image, width, TagImageHeight);
+    ImageToSprite(g, n, image, width, imageHeight);
 }
 
 void TurnMarkSprite(GameState& g)
@@ -330,7 +343,13 @@ void DimmingSprite(GameState& g)
 
 void ClipStrip(GameState& g, int strip, std::int64_t row)
 {
-    g.Sprites.sprite_clip(strip, 0, StripRowHeight * row, StripWidth, StripRowHeight);
+    const std::int64_t rowHeight = Scaled(g, StripRowHeight);
+    g.Sprites.sprite_clip(strip, 0, rowHeight * row, Scaled(g, StripWidth), rowHeight);
+}
+
+TextImage ScaledImage(const GameState& g, TextImage image)
+{
+    return {Scaled(g, image.Width), Scaled(g, image.Height)};
 }
 
 PanelOrigin PanelCorner(GameState& g)
@@ -342,7 +361,13 @@ PanelOrigin PanelCorner(GameState& g)
 std::int64_t PanelX(GameState& g, std::int64_t offset, std::int64_t width)
 {
     const std::int64_t mx = PanelCorner(g).Mx;
-    return ReadsRightToLeft(g) ? mx + g.Sprites.sprite_width(SpriteMenu) - offset - width : mx + offset;
+    const std::int64_t inside = Scaled(g, offset);
+    return ReadsRightToLeft(g) ? mx + g.Sprites.sprite_width(SpriteMenu) - inside - width : mx + inside;
+}
+
+std::int64_t PanelY(GameState& g, std::int64_t offset)
+{
+    return PanelCorner(g).My + Scaled(g, offset);
 }
 
 RowArrow BackArrow(const GameState& g)
@@ -369,16 +394,18 @@ std::int64_t SettingsOkX(GameState& g, std::int64_t width)
 
 std::int64_t SettingsCancelX(GameState& g, std::int64_t width)
 {
-    return PanelX(g, g.Sprites.sprite_width(SpriteMenu) - width - DialogButtonInset, width);
+    // OK's place mirrored: as far inside the other edge.
+    const std::int64_t mx = PanelCorner(g).Mx;
+    const std::int64_t inside = Scaled(g, DialogButtonInset);
+    return ReadsRightToLeft(g) ? mx + inside : mx + g.Sprites.sprite_width(SpriteMenu) - inside - width;
 }
 
 void RenderLabelSprites(GameState& g)
 {
     g.Text.text_language(TextLanguage(g));
-    const PanelOrigin o = PanelCorner(g);
     const auto centred = [&g](std::int64_t w) { return (g.ScreenWidth - w) / 2; };
     const auto menuEntry = [&](ButtonEntry entry, int n, const char* key) {
-        ButtonLine(g, entry, n, key, 0, MenuEntryImage, o.My + MenuEntryY[entry], centred);
+        ButtonLine(g, entry, n, key, 0, MenuEntryImage, PanelY(g, MenuEntryY[entry]), centred);
     };
     menuEntry(EntryStart, SpriteStart, "tMenuSTART");
     menuEntry(EntryContinue, SpriteContinue, "tMenuCONTINUE");
@@ -389,31 +416,34 @@ void RenderLabelSprites(GameState& g)
     ParagraphSprite(g, SpriteQuitQuestion, TextOf(g, "tQuestionsQUIT"));
     ParagraphSprite(g, SpriteStartQuestion, TextOf(g, "tQuestionsSTART"));
     const std::int64_t okWidth =
-        ButtonLine(g, EntryCreditsOk, SpriteOk, "tMenuOK", 3, ButtonImage, o.My + DialogButtonsY, centred);
+        ButtonLine(g, EntryCreditsOk, SpriteOk, "tMenuOK", 3, ButtonImage, PanelY(g, DialogButtonsY), centred);
     // YES and NO sit inside the edges of the quit question, for both questions:
     // YES at the side a reader starts from.
     const std::int64_t questionWidth = g.Sprites.sprite_width(SpriteQuitQuestion);
     const std::int64_t questionX = (g.ScreenWidth - questionWidth) / 2;
     const bool fromRight = ReadsRightToLeft(g);
-    const auto nearEdge = [questionX](std::int64_t) { return questionX + AnswerInset; };
-    const auto farEdge = [questionX, questionWidth](std::int64_t w) {
-        return questionX + questionWidth - w - AnswerInset;
+    const std::int64_t inset = Scaled(g, AnswerInset);
+    const std::int64_t answersY = PanelY(g, AnswersY);
+    const auto nearEdge = [questionX, inset](std::int64_t) { return questionX + inset; };
+    const auto farEdge = [questionX, questionWidth, inset](std::int64_t w) {
+        return questionX + questionWidth - w - inset;
     };
     if (fromRight) {
-        ButtonLine(g, EntryYes, SpriteYes, "tMenuYES", 3, ButtonImage, o.My + AnswersY, farEdge);
-        ButtonLine(g, EntryNo, SpriteNo, "tMenuNO", 3, ButtonImage, o.My + AnswersY, nearEdge);
+        ButtonLine(g, EntryYes, SpriteYes, "tMenuYES", 3, ButtonImage, answersY, farEdge);
+        ButtonLine(g, EntryNo, SpriteNo, "tMenuNO", 3, ButtonImage, answersY, nearEdge);
     } else {
-        ButtonLine(g, EntryYes, SpriteYes, "tMenuYES", 3, ButtonImage, o.My + AnswersY, nearEdge);
-        ButtonLine(g, EntryNo, SpriteNo, "tMenuNO", 3, ButtonImage, o.My + AnswersY, farEdge);
+        ButtonLine(g, EntryYes, SpriteYes, "tMenuYES", 3, ButtonImage, answersY, nearEdge);
+        ButtonLine(g, EntryNo, SpriteNo, "tMenuNO", 3, ButtonImage, answersY, farEdge);
     }
+    const std::int64_t control = Scaled(g, ControlSize);
     for (std::int64_t row = 0; row < SettingsRowCount; ++row) {
         const SettingsRowLook& look = SettingsRows[row];
-        const std::int64_t y = o.My + RowY(row);
+        const std::int64_t y = PanelY(g, RowY(row));
         if (look.Control == RowControl::Box) {
-            SetButton(g, look.First, SpriteBox, PanelX(g, LeftArrowX, ControlSize), y, ControlSize);
+            SetButton(g, look.First, SpriteBox, PanelX(g, LeftArrowX, control), y, control);
         } else {
-            SetButton(g, look.First, ImageLeft, PanelX(g, LeftArrowX, ControlSize), y, ControlSize);
-            SetButton(g, look.Second, ImageRight, PanelX(g, RightArrowX, ControlSize), y, ControlSize);
+            SetButton(g, look.First, ImageLeft, PanelX(g, LeftArrowX, control), y, control);
+            SetButton(g, look.Second, ImageRight, PanelX(g, RightArrowX, control), y, control);
         }
     }
     CreditsBody(g);
@@ -421,9 +451,9 @@ void RenderLabelSprites(GameState& g)
     DisplayKindStrip(g);
     ComputerStrip(g);
     if (okWidth >= 0) {
-        SetButton(g, EntrySettingsOk, SpriteOk, SettingsOkX(g, okWidth), o.My + SettingsButtonsY, okWidth);
+        SetButton(g, EntrySettingsOk, SpriteOk, SettingsOkX(g, okWidth), PanelY(g, SettingsButtonsY), okWidth);
     }
-    ButtonLine(g, EntrySettingsCancel, SpriteCancel, "tMenuCANCEL", 3, ButtonImage, o.My + SettingsButtonsY,
+    ButtonLine(g, EntrySettingsCancel, SpriteCancel, "tMenuCANCEL", 3, ButtonImage, PanelY(g, SettingsButtonsY),
                [&g](std::int64_t w) { return SettingsCancelX(g, w); });
     RenderPlayerTags(g);
     if (g.GameStarted == 0 && g.CardsLeft == 0) {
@@ -551,7 +581,8 @@ std::vector<std::size_t> CodePointStarts(const std::string& text)
 // The longest start of name that, with an ellipsis and tail, fits in width.
 std::string Shortened(GameState& g, const std::string& name, const std::string& tail, std::int64_t width)
 {
-    const std::int64_t image = BeginTextImage(g, StripWidth, StripRowHeight, 1, TextColour);
+    const TextImage row = ScaledImage(g, {StripWidth, StripRowHeight});
+    const std::int64_t image = BeginTextImage(g, row.Width, row.Height, 1, TextColour);
     if (image == 0) {
         return name;
     }
@@ -581,13 +612,13 @@ void RenderPicturesChoice(GameState& g, const PhotoFolder* folder)
 {
     std::string row = TextOf(g, "tMenuWINTER", "Winter");
     if (folder != nullptr && folder->Pictures < 0) {
-        row = Shortened(g, folder->Name, "", StripWidth - 2 * StripMargin);
+        row = Shortened(g, folder->Name, "", Scaled(g, StripWidth - 2 * StripMargin));
     } else if (folder != nullptr) {
         std::string tail = CountSeparator + std::to_string(folder->Pictures);
         if (const std::int64_t cards = BoardCardsFor(folder->Pictures, FullBoardCards); cards < FullBoardCards) {
             tail += CountSeparator + WithPlaceholder(TextOf(g, "tMenuPICTURECARDS", "%1 cards"), std::to_string(cards));
         }
-        row = Shortened(g, folder->Name, tail, StripWidth - 2 * StripMargin) + tail;
+        row = Shortened(g, folder->Name, tail, Scaled(g, StripWidth - 2 * StripMargin)) + tail;
     }
     StripSprite(g, SpritePicturesChoice, {row}, TextColour, 0);
 }
@@ -595,16 +626,18 @@ void RenderPicturesChoice(GameState& g, const PhotoFolder* folder)
 void RenderPicturesNote(GameState& g, const char* key, const char* english, const std::string& name)
 {
     const std::string text = WithPlaceholder(TextOf(g, key, english), name);
-    const std::int64_t image = BeginTextImage(g, TagImageWidth, TagImageHeight, 3, TextColour);
+    const TextImage size = ScaledImage(g, {TagImageWidth, TagImageHeight});
+    const std::int64_t padding = Scaled(g, NotePadding);
+    const std::int64_t image = BeginTextImage(g, size.Width, size.Height, 3, TextColour);
     if (image == 0) {
         return;
     }
-    g.Text.text_move_to(static_cast<double>(NotePadding), 0.0);
+    g.Text.text_move_to(static_cast<double>(padding), 0.0);
     g.Text.text_draw(text);
-    const std::int64_t width = std::min(MeasuredWidth(g.Text, text) + 2 * NotePadding, TagImageWidth);
+    const std::int64_t width = std::min(MeasuredWidth(g.Text, text) + 2 * padding, size.Width);
     g.Text.text_end();
-    if (ImageToSprite(g, SpritePicturesNote, image, TagImageWidth, TagImageHeight)) {
-        g.Sprites.sprite_clip(SpritePicturesNote, 0, 0, width, TagImageHeight);
+    if (ImageToSprite(g, SpritePicturesNote, image, size.Width, size.Height)) {
+        g.Sprites.sprite_clip(SpritePicturesNote, 0, 0, width, size.Height);
     }
 }
 

@@ -56,10 +56,14 @@ struct PanelOrigin {
 };
 // The panel's top-left corner, centred on the screen.
 PanelOrigin PanelCorner(GameState& g);
-// Where a thing of the given width stands offset pixels inside the panel's
-// left edge; in a language read from the right, as far inside its right edge:
-// the panel mirrored.
+// Every place below is an offset from the panel's corner in 1080p pixels; these
+// two put it on the screen at the overlay's scale (presentation/OverlayScale.h).
+// Where a thing of the given width (in screen pixels) stands offset inside the
+// panel's left edge; in a language read from the right, as far inside its right
+// edge: the panel mirrored.
 std::int64_t PanelX(GameState& g, std::int64_t offset, std::int64_t width);
+// The screen y of a place offset below the panel's top edge.
+std::int64_t PanelY(GameState& g, std::int64_t offset);
 
 // Where the entries stand, as offsets from the panel's corner.
 // The main menu's entries, top to bottom, from EntryStart on.
@@ -148,12 +152,14 @@ RowArrow ForwardArrow(const GameState& g);
 // The screen x of an arrow's picture.
 std::int64_t ArrowX(GameState& g, const RowArrow& arrow);
 
-// The image a text sprite is drawn on, in pixels; a line wider than its image
-// is cut at the image's right edge.
+// The image a text sprite is drawn on, in 1080p pixels (the sprite is as many
+// times larger as the overlay); a line wider than its image is cut at the image's right edge.
 struct TextImage {
     std::int64_t Width;
     std::int64_t Height;
 };
+// The image at the overlay's scale.
+TextImage ScaledImage(const GameState& g, TextImage image);
 constexpr TextImage MenuEntryImage{500, 80};
 constexpr TextImage ButtonImage{300, 40};
 // Word-wrapped, and ended with an ellipsis when it does not fit.

@@ -6,6 +6,7 @@
 
 #include "menus/SceneItems.h"
 #include "platform/Facilities.h"
+#include "presentation/OverlayScale.h"
 #include "presentation/Sprites.h"
 #include "shell/SceneTable.h"
 #include "shell/Scenes.h"
@@ -249,11 +250,14 @@ void DrawFocusRing(GameState& g)
         return;
     }
     MakeRingSprites(g);
-    DrawFrame(g, SpriteFocusEdge, ring, RingWidth, 255);
-    DrawFrame(g, SpriteFocusGlow, Grown(ring, 1), RingWidth - 2, 255);
+    // Each band of the ring lies as far out as at 1080p times the overlay's scale.
+    const auto out = [&g](std::int64_t pixels) { return Scaled(g, pixels); };
+    DrawFrame(g, SpriteFocusEdge, ring, out(RingWidth), 255);
+    DrawFrame(g, SpriteFocusGlow, Grown(ring, out(1)), out(RingWidth - 1) - out(1), 255);
     std::int64_t step = RingWidth;
     for (const std::int64_t intensity : HaloSteps) {
-        DrawFrame(g, SpriteFocusGlow, Grown(ring, step++), 1, intensity);
+        DrawFrame(g, SpriteFocusGlow, Grown(ring, out(step)), out(step + 1) - out(step), intensity);
+        ++step;
     }
 }
 

@@ -164,6 +164,8 @@ struct GameState {
     std::int64_t ScreenWidth = 0;
     std::int64_t ScreenHeight = 0;
     bool ScreenOpen = false;
+    // The scale of everything over the board, in halves: 2 is 1x (presentation/OverlayScale).
+    std::int64_t OverlayHalves = 2;
     // The splash logos are loaded and not yet let go.
     bool SplashPicturesHeld = false;
     std::vector<std::string> WindowSizes;

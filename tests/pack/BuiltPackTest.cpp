@@ -7,10 +7,12 @@
 
 #include "packs/BlockPack.h"
 #include "posix/PackFile.h"
+#include "presentation/OverlayScale.h"
 #include "support/ImageSize.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -117,6 +119,28 @@ TEST_F(BuiltPackTest, PicturesHaveTheSizesTheirSpritesExpect)
     EXPECT_EQ(menu.Width, 678) << "the credits centre line falls on mx + 339";
     EXPECT_GE(menu.Height, 600);
     EXPECT_LE(menu.Height, 660);
+}
+
+// Big screens draw the pictures over the board from versions made at their
+// scale: each is there for 1.5x, 2x and 2.5x, that many times the 1x picture's
+// size (to the nearest pixel), and fits a buffer that many times larger squared.
+TEST_F(BuiltPackTest, OverlayPicturesAreThereAtEveryLargerScale)
+{
+    const auto sizeOf = [this](const std::string& name, std::uint64_t capacity) {
+        const auto bytes = Unpack({name, capacity});
+        return DecodedSize(bytes.data(), bytes.size()).value_or(PictureSize{0, 0});
+    };
+    for (const char* name :
+         {"menu.png", "menushadow.png", "well done.png", "well done shadow.png", "gradient.png", "pointer.png",
+          "left.png", "left off.png", "right.png", "right off.png", "box.png", "boxx.png"}) {
+        const PictureSize one = sizeOf(name, 200 * 1024);
+        for (const std::int64_t halves : {3, 4, 5}) {
+            const std::string scaled = ScaledPictureName(name, halves);
+            const PictureSize s = sizeOf(scaled, static_cast<std::uint64_t>(200 * 1024 * halves * halves / 4));
+            EXPECT_EQ(s.Width, std::lround(static_cast<double>(one.Width * halves) / 2.0)) << scaled;
+            EXPECT_EQ(s.Height, std::lround(static_cast<double>(one.Height * halves) / 2.0)) << scaled;
+        }
+    }
 }
 
 } // namespace

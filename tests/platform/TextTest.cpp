@@ -181,6 +181,61 @@ TEST_F(TextImageTest, LineIsDrawnAtTheMovedToPoint)
     EXPECT_FALSE(Platform.Text.text_begin(4242)) << "no such image";
 }
 
+// The share of a text's pixels that are neither the background nor the
+// letters' white: the soft edge round the letters.
+double SoftEdgeShare(SDL_Surface* surface)
+{
+    int ink = 0, soft = 0;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            const Colour pixel = Pixel(surface, x, y);
+            ink += pixel != Back ? 1 : 0;
+            soft += pixel != Back && pixel != White ? 1 : 0;
+        }
+    return ink == 0 ? 1.0 : static_cast<double>(soft) / ink;
+}
+
+// On a big screen the overlay's texts are drawn at twice the point size, not
+// blown up: the soft edge stays about a pixel wide while the letters grow, so
+// its share of the letters halves; a 1x text enlarged keeps its share.
+TEST_F(TextImageTest, TextAtTwiceThePointSizeKeepsItsEdgesSharp)
+{
+    const auto line = [this](double scale) {
+        Platform.Text.text_scale(scale);
+        const auto size = [scale](int pixels) { return static_cast<std::int64_t>(pixels * scale); };
+        const std::int64_t image = Platform.Images.image_create(size(150), size(30), Back);
+        EXPECT_TRUE(Platform.Text.text_begin(image));
+        Platform.Text.text_font(1);
+        Platform.Text.text_colour(White);
+        Platform.Text.text_move_to(static_cast<double>(size(4)), 0.0);
+        Platform.Text.text_draw("Glimmer");
+        Platform.Text.text_end();
+        Platform.Text.text_scale(1.0);
+        return image;
+    };
+    const std::int64_t small = line(1.0);
+    SDL_Surface* shown = Show(small);
+    ASSERT_NE(shown, nullptr);
+    const double atOne = SoftEdgeShare(shown);
+
+    shown = Show(line(2.0));
+    ASSERT_NE(shown, nullptr);
+    const double atTwo = SoftEdgeShare(shown);
+    EXPECT_LT(atTwo, 0.65 * atOne) << "soft edge at 1x " << atOne << ", at 2x " << atTwo;
+    EXPECT_GT(atTwo, 0.3 * atOne) << "still smoothed";
+
+    Platform.Images.image_resize(small, 300, 60);
+    shown = Show(small);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GT(SoftEdgeShare(shown), 0.85 * atOne) << "a 1x text enlarged is as soft as ever";
+
+    Platform.Text.text_font(1);
+    const double width = Platform.Text.text_width("Glimmerdeck");
+    Platform.Text.text_scale(2.0);
+    EXPECT_NEAR(Platform.Text.text_width("Glimmerdeck"), 2 * width, 1.0) << "measured at twice the size too";
+    Platform.Text.text_scale(1.0);
+}
+
 TEST_F(TextImageTest, ParagraphThatDoesNotFitIsCutWithAnEllipsisInsideTheBox)
 {
     SDL_Surface* small = Paragraph(LongText, 200, 70, TextAlign::Left);

@@ -29,7 +29,7 @@ double FakeText::text_width(const std::string& text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     const auto font = Fonts.find(CurrentFont);
     const int points = font == Fonts.end() ? 10 : font->second.first;
-    return static_cast<double>(codePoints) * points * 0.5;
+    return static_cast<double>(codePoints) * points * 0.5 * CurrentScale;
 }
 
 } // namespace glimmer::testing

@@ -4,7 +4,7 @@
 
 #pragma once
 // Text drawing that keeps what was drawn, with its colour, language and pen;
-// every code point is half the font's points wide.
+// every code point is half the font's points wide, times the text scale.
 
 #include "platform/Text.h"
 #include "support/FakeImages.h"
@@ -32,6 +32,8 @@ public:
     Colour CurrentTextColour = 0;
     std::string CurrentTextLanguage;
     std::pair<double, double> CurrentPen;
+    // The factor on every font's points (text_scale).
+    double CurrentScale = 1.0;
 
     void font_load(int number, const std::string& family, int points, bool bold) override;
     bool text_begin(std::int64_t image) override { return Images.ByNumber.count(image) != 0; }
@@ -39,6 +41,7 @@ public:
     void text_font(int number) override { CurrentFont = number; }
     void text_colour(Colour colour) override { CurrentTextColour = colour; }
     void text_language(const std::string& tag) override { CurrentTextLanguage = tag; }
+    void text_scale(double scale) override { CurrentScale = scale; }
     void text_move_to(double x, double y) override { CurrentPen = {x, y}; }
     void text_draw(const std::string& text) override { NoteText(text); }
     void text_paragraph(const std::string& text, std::int64_t, std::int64_t, TextAlign) override { NoteText(text); }

@@ -9,6 +9,7 @@
 
 #include "support/LanguageFiles.h"
 
+#include "presentation/OverlayScale.h"
 #include "presentation/TextSprites.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,10 @@ struct Room {
     bool Bold;
     std::int64_t Width;  // the widest a line may be, or the paragraph width
     std::int64_t Height; // paragraphs only
+    // Pixels the line keeps clear of its image's edge or its neighbour; on a
+    // big screen the image grows with the scale and these stay, taking up the
+    // pixel or two a text drawn larger may gain over its 1x width times the scale.
+    std::int64_t Clear = 0;
 };
 
 // The fonts of the text sprites, at the points start-up loads them, and the room
@@ -53,18 +58,18 @@ const std::map<TextKind, Room>& Rooms()
         {TextKind::MenuEntry, {"menu entry", 40, true, MenuEntryImage.Width, 0}},
         {TextKind::Button, {"button", 20, false, ButtonImage.Width, 0}},
         // Drawn at x 0, 10 pixels clear of the arrows.
-        {TextKind::Label, {"label", 14, false, BodyArrowX - 10, 0}},
+        {TextKind::Label, {"label", 14, false, BodyArrowX - 10, 0, 10}},
         // Centred in a strip row.
-        {TextKind::DisplayKind, {"display kind", 14, false, StripWidth - 10, 0}},
+        {TextKind::DisplayKind, {"display kind", 14, false, StripWidth - 10, 0, 10}},
         {TextKind::Question, {"question", 20, false, QuestionImage.Width, QuestionImage.Height}},
         // Centred in the credits body.
-        {TextKind::CreditHeading, {"credit heading", 11, false, BodyImage.Width - 10, 0}},
-        {TextKind::CreditLine, {"credit line", 11, false, BodyImage.Width - 10, 0}},
+        {TextKind::CreditHeading, {"credit heading", 11, false, BodyImage.Width - 10, 0, 10}},
+        {TextKind::CreditLine, {"credit line", 11, false, BodyImage.Width - 10, 0, 10}},
         // Inside a tag's padding, with room after it for a count of two digits.
         {TextKind::PlayerTag, {"player tag", 20, false, TagImageWidth / 2, 0}},
-        {TextKind::Outcome, {"outcome", 20, false, TagImageWidth - 30, 0}},
+        {TextKind::Outcome, {"outcome", 20, false, TagImageWidth - 30, 0, 30}},
         // Inside its padding on an 800-pixel-wide screen.
-        {TextKind::PicturesNote, {"pictures note", 20, false, 800 - 2 * 40, 0}},
+        {TextKind::PicturesNote, {"pictures note", 20, false, 800 - 2 * 40, 0, 2 * 40}},
     };
     return rooms;
 }
@@ -254,24 +259,38 @@ TEST_P(LanguageTextFit, EveryTextFitsItsSprite)
 
     std::map<std::string, std::string> text(file.Entries.begin(), file.Entries.end());
     std::map<TextKind, std::pair<int, std::string>> widest;
-    auto check = [&](TextKind kind, const std::string& key, const std::string& value) {
-        const Room& room = Rooms().at(kind);
+    // At 1x and at every larger scale of a big screen, where the text is drawn at
+    // that many times its points on an image that many times larger.
+    auto checkAt = [&](std::int64_t halves, TextKind kind, const std::string& key, const std::string& value) {
+        const Room& unit = Rooms().at(kind);
+        const Room room{unit.Name,
+                        unit.Points * static_cast<double>(halves) / UnitHalves,
+                        unit.Bold,
+                        ScaledBy(halves, unit.Width + unit.Clear) - unit.Clear,
+                        ScaledBy(halves, unit.Height),
+                        unit.Clear};
+        const std::string at = " at scale " + std::to_string(halves) + "/2";
         const TextMeasure::Result result = Measurer().Measure(value, room);
         EXPECT_EQ(result.UnknownGlyphs, 0) << key << " = " << value << ": glyphs missing from the face";
         const int size = room.Height > 0 ? result.Height : result.Width;
-        if (size > widest[kind].first || widest[kind].second.empty())
+        if (halves == UnitHalves && (size > widest[kind].first || widest[kind].second.empty()))
             widest[kind] = {size, key};
         if (room.Height > 0) {
-            EXPECT_FALSE(result.Ellipsized) << key << " = " << value << " ends in an ellipsis";
-            EXPECT_LE(result.Height, room.Height) << key << " = " << value;
-            EXPECT_LE(result.Lines, 2) << key << " = " << value;
-            if (result.Lines > 1) {
+            EXPECT_FALSE(result.Ellipsized) << key << " = " << value << " ends in an ellipsis" << at;
+            EXPECT_LE(result.Height, room.Height) << key << " = " << value << at;
+            EXPECT_LE(result.Lines, 2) << key << " = " << value << at;
+            // Wrapped as at 1x give or take a pixel: a big screen may leave a word alone where 1x does not.
+            if (result.Lines > 1 && halves == UnitHalves) {
                 EXPECT_TRUE(MoreThanOneWord(result.LastLine))
-                    << key << " = " << value << " leaves \"" << result.LastLine << "\" alone on its last line";
+                    << key << " = " << value << " leaves \"" << result.LastLine << "\" alone on its last line" << at;
             }
         } else {
-            EXPECT_LE(result.Width, room.Width) << key << " = " << value << " (" << room.Name << ")";
+            EXPECT_LE(result.Width, room.Width) << key << " = " << value << " (" << room.Name << ")" << at;
         }
+    };
+    auto check = [&](TextKind kind, const std::string& key, const std::string& value) {
+        for (const std::int64_t halves : {2, 3, 4, 5})
+            checkAt(halves, kind, key, value);
     };
     for (const std::string& key : GameTextKeys()) {
         const auto place = TextPlaces().find(key);

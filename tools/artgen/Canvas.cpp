@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,27 @@
 
 namespace artgen {
 namespace {
+
+double pictureScale = 1.0;
+
+int AtScale(double pixels)
+{
+    return static_cast<int>(std::lround(pixels * pictureScale));
+}
+
+// "dir/menu.png" at 2x is "dir/menu@2x.png".
+std::string ScaledPath(const std::string& path)
+{
+    if (pictureScale == 1.0)
+        return path;
+    const double whole = std::floor(pictureScale);
+    std::string factor = std::to_string(static_cast<int>(whole));
+    if (pictureScale != whole)
+        factor += ".5";
+    const std::size_t dot = path.rfind('.');
+    const std::size_t at = dot == std::string::npos || path.find('/', dot) != std::string::npos ? path.size() : dot;
+    return path.substr(0, at) + "@" + factor + "x" + path.substr(at);
+}
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -98,12 +120,26 @@ void BoxBlurChannel(std::vector<int>& values, int width, int height, int radius,
 
 } // namespace
 
+void SetPictureScale(double scale)
+{
+    if (scale != 1.0 && scale != 1.5 && scale != 2.0 && scale != 2.5)
+        throw std::runtime_error("pictures are drawn at 1x, 1.5x, 2x or 2.5x");
+    pictureScale = scale;
+}
+
+double PictureScale()
+{
+    return pictureScale;
+}
+
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_))
+    : width_(AtScale(width)), height_(AtScale(height)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)), cr_(cairo_create(surface_))
 {
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot make a drawing surface");
+    if (pictureScale != 1.0)
+        cairo_scale(cr_, pictureScale, pictureScale);
 }
 
 Canvas::~Canvas()
@@ -112,8 +148,9 @@ Canvas::~Canvas()
     cairo_surface_destroy(surface_);
 }
 
-void Canvas::SavePng(const std::string& path, Storage storage) const
+void Canvas::SavePng(const std::string& name, Storage storage) const
 {
+    const std::string path = ScaledPath(name);
     const int channels = storage == Storage::Alpha ? 4 : 3;
     std::vector<std::uint8_t> pixels = StraightPixels(surface_, channels);
     File file = OpenForWriting(path);
@@ -168,8 +205,9 @@ void Canvas::SaveJpeg(const std::string& path, int quality) const
         throw std::runtime_error("cannot finish writing " + path);
 }
 
-void BlurSurface(cairo_surface_t* surface, int radius)
+void BlurSurface(cairo_surface_t* surface, int unscaledRadius)
 {
+    const int radius = AtScale(unscaledRadius);
     if (radius <= 0)
         return;
     cairo_surface_flush(surface);

@@ -16,6 +16,14 @@ namespace artgen {
 // keys by black or copies whole.
 enum class Storage { Alpha, Opaque };
 
+// The scale of every canvas made from now on (1 at first): a canvas of w by h is
+// w * scale by h * scale pixels and its context is scaled alike, so a picture is
+// drawn in its 1x units and comes out sharp at the larger size. A picture saved
+// at another scale than 1 is named with "@<scale>x" before its extension
+// ("menu@2x.png", "menu@1.5x.png"), the names the game looks for.
+void SetPictureScale(double scale);
+double PictureScale();
+
 // An ARGB32 cairo surface with its context, transparent when made.
 class Canvas {
 public:
@@ -24,6 +32,7 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
+    // In pixels, at the picture scale of its making.
     int Width() const { return width_; }
     int Height() const { return height_; }
     cairo_t* Cr() const { return cr_; }
@@ -42,7 +51,8 @@ private:
     cairo_t* cr_;
 };
 
-// Gaussian-like blur of every (premultiplied) channel: three box passes of the radius.
+// Gaussian-like blur of every (premultiplied) channel: three box passes of the
+// radius, given in 1x pixels and blurring as far at the picture scale.
 void BlurSurface(cairo_surface_t* surface, int radius);
 
 // Deterministic pseudo-random numbers (SplitMix64), so every run draws the same pictures.

@@ -239,6 +239,8 @@ void DrawShadowOf(const Canvas& picture, const std::string& path)
     Canvas shadow(kOutW, kOutH);
     cairo_t* cr = shadow.Cr();
     cairo_set_source_rgba(cr, 0, 0, 0, 0.85);
+    // The picture's pixels, one for one, whatever the scale.
+    cairo_identity_matrix(cr);
     cairo_mask_surface(cr, picture.Surface(), 0, 0);
     BlurSurface(shadow.Surface(), 6);
     shadow.SavePng(path, Storage::Alpha);

@@ -19,6 +19,8 @@ void DrawPanel(const std::string& dir, const Typefaces& faces);
 void DrawControls(const std::string& dir);
 void DrawFinish(const std::string& dir);
 void DrawPointerAndSnowflake(const std::string& dir);
+// The full-screen pointer alone.
+void DrawPointer(const std::string& dir);
 // The desktop icon: icon-N.png for each hicolor size N and icon.svg.
 void DrawIcons(const std::string& dir, const Typefaces& faces);
 

@@ -13,7 +13,7 @@
 namespace artgen {
 namespace {
 
-void DrawPointer(const std::string& path)
+void DrawPointerPicture(const std::string& path)
 {
     constexpr int kSize = 32;
     Canvas canvas(kSize, kSize);
@@ -70,9 +70,14 @@ void DrawSnowflake(const std::string& path)
 
 } // namespace
 
+void DrawPointer(const std::string& dir)
+{
+    DrawPointerPicture(dir + "pointer.png");
+}
+
 void DrawPointerAndSnowflake(const std::string& dir)
 {
-    DrawPointer(dir + "pointer.png");
+    DrawPointer(dir);
     DrawSnowflake(dir + "snowflake.png");
 }
 

@@ -4,6 +4,7 @@
 
 // artgen OUTDIR: draws every picture of the game's data pack into OUTDIR.
 // artgen --icons OUTDIR: draws the desktop icons into OUTDIR instead.
+#include "Canvas.h"
 #include "Pictures.h"
 
 #include <cstdio>
@@ -22,6 +23,16 @@ void DrawPackPictures(const std::string& dir, const artgen::Typefaces& faces)
     artgen::DrawControls(dir);
     artgen::DrawFinish(dir);
     artgen::DrawPointerAndSnowflake(dir);
+    // The pictures over the board again, drawn at each larger scale the game
+    // uses on big screens; the cards, the snow and the backgrounds keep 1x.
+    for (const double scale : {1.5, 2.0, 2.5}) {
+        artgen::SetPictureScale(scale);
+        artgen::DrawPanel(dir, faces);
+        artgen::DrawControls(dir);
+        artgen::DrawFinish(dir);
+        artgen::DrawPointer(dir);
+    }
+    artgen::SetPictureScale(1.0);
 }
 
 } // namespace

@@ -192,6 +192,11 @@ void SdlText::text_language(const std::string& tag)
     CurrentLanguage = han ? language : nullptr;
 }
 
+void SdlText::text_scale(double scale)
+{
+    Scale = scale > 0.0 ? scale : 1.0;
+}
+
 void SdlText::text_move_to(double x, double y)
 {
     X = x;
@@ -244,10 +249,17 @@ PangoLayout* SdlText::NewLayout(cairo_t* context, const std::string& text) const
     // The language picks the fallback face, and so the glyph forms, of Han text.
     if (CurrentLanguage != nullptr)
         pango_context_set_language(pango_layout_get_context(layout), CurrentLanguage);
-    if (CurrentFont != nullptr && Korean) {
+    if (CurrentFont != nullptr && (Korean || Scale != 1.0)) {
         PangoFontDescription* font = pango_font_description_copy(CurrentFont);
-        const std::string families = std::string(pango_font_description_get_family(font)) + "," + KoreanHanFamily;
-        pango_font_description_set_family(font, families.c_str());
+        if (Korean) {
+            const std::string families = std::string(pango_font_description_get_family(font)) + "," + KoreanHanFamily;
+            pango_font_description_set_family(font, families.c_str());
+        }
+        if (Scale != 1.0) {
+            // Drawn at the larger size, not blown up: the edges stay one pixel wide.
+            const double size = pango_font_description_get_size(CurrentFont) * Scale;
+            pango_font_description_set_absolute_size(font, std::clamp(size, 1.0, 4096.0 * PANGO_SCALE));
+        }
         pango_layout_set_font_description(layout, font);
         pango_font_description_free(font);
     } else if (CurrentFont != nullptr) {

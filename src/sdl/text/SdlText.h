@@ -39,6 +39,8 @@ public:
     void text_colour(Colour colour) override;
     // A language tag for every later layout ("": the system's).
     void text_language(const std::string& tag) override;
+    // A factor on every font's size for every later layout.
+    void text_scale(double scale) override;
     void text_move_to(double x, double y) override;
     void text_draw(const std::string& text) override;
     void text_paragraph(const std::string& text, std::int64_t width, std::int64_t height, TextAlign align) override;
@@ -64,6 +66,7 @@ private:
     const PangoFontDescription* CurrentFont = nullptr;
     PangoLanguage* CurrentLanguage = nullptr;
     bool Korean = false;
+    double Scale = 1.0;
     double Red = 1.0, Green = 1.0, Blue = 1.0, Alpha = 1.0;
     double X = 0.0, Y = 0.0;
     SDL_Surface* Target = nullptr;

@@ -7,7 +7,7 @@
 # Functions for running Glimmerdeck as a person would, on a virtual X display.
 # Source this file; every function has a time-out and none waits forever.
 #
-#   xd_start_display              Start Xvfb (1920x1080x24, GLX) on a free :N and
+#   xd_start_display              Start Xvfb (1920x1080x24 or XD_SCREEN, GLX) on a free :N and
 #                                 openbox on it; exports DISPLAY. Exits the script
 #                                 with status 75 ($XD_NO_DISPLAY) if either is not
 #                                 ready within XD_TIMEOUT seconds, so that a runner
@@ -36,7 +36,7 @@
 #
 # Environment: XD_TIMEOUT (default 20 s) bounds each wait; XD_KEEP=1 keeps the
 # temporary folders for a look after a failure; XD_DPI sets the resolution the
-# display reports.
+# display reports; XD_SCREEN its size and depth (default 1920x1080x24).
 
 XD_TIMEOUT=${XD_TIMEOUT:-20}
 XD_NO_DISPLAY=75
@@ -75,7 +75,7 @@ xd_start_display() {
   for _ in 1 2 3; do
     n=$(xd_free_display) || xd_no_display "no free display number"
     # -noreset: the server must not reset when its first client (xdpyinfo) leaves.
-    Xvfb ":$n" -screen 0 1920x1080x24 ${XD_DPI:+-dpi "$XD_DPI"} +extension GLX -nolisten tcp -noreset >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${XD_SCREEN:-1920x1080x24}" ${XD_DPI:+-dpi "$XD_DPI"} +extension GLX -nolisten tcp -noreset >/dev/null 2>&1 &
     XD_XVFB_PID=$!
     # Ready when it answers and the lock is ours: another server may have
     # taken the number in the meantime.
