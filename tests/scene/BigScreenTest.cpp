@@ -27,7 +27,7 @@ constexpr std::int64_t LanguageRow = PanelTop + 2 * RowY(RowLanguage);
 constexpr std::int64_t MusicRow = PanelTop + 2 * RowY(RowMusic);
 constexpr std::int64_t CardsRow = PanelTop + 2 * RowY(RowCards);
 constexpr std::int64_t ComputerRow = PanelTop + 2 * RowY(RowComputer);
-constexpr std::int64_t ButtonsRow = PanelTop + 2 * DialogButtonsY;
+constexpr std::int64_t ButtonsRow = PanelTop + 2 * SettingsButtonsY;
 
 class BigScreenTest : public SceneFixture {
 protected:
