@@ -15,7 +15,13 @@ SdlPhotos::SdlPhotos(SdlSprites& sprites, SystemFacility& system, int workers)
       Cache(PhotoCacheFolder([&system](const char* name) { return system.environment(name); }).value_or(std::string()))
 {
     for (int i = 0; i < std::max(1, workers); ++i)
-        Workers.emplace_back([this] { Work(); });
+        Workers.emplace_back([this, i] {
+            // Once a run, on one worker, before its first picture: a few
+            // milliseconds for a full cache.
+            if (i == 0)
+                Cache.Prune(MaxCachedFaces);
+            Work();
+        });
 }
 
 SdlPhotos::~SdlPhotos()
