@@ -543,6 +543,29 @@ TEST_F(PhotosTest, ACacheThatCannotBeWrittenOnlyCostsTime)
         setenv("HOME", home.c_str(), 1);
 }
 
+TEST_F(PhotosTest, TheFaceAskedForIsMadeBeforeTheRest)
+{
+    // Pictures that take a while each: PNGs are decoded at their full size.
+    constexpr int Count = 8;
+    std::vector<std::string> files;
+    for (int i = 0; i < Count; ++i) {
+        files.push_back(Folder + "/" + std::to_string(i) + ".png");
+        PixbufPtr picture = MakePicture(1200, 900, false, [i](int x, int y) {
+            return Rgba{static_cast<std::uint8_t>(x + i), static_cast<std::uint8_t>(y),
+                        static_cast<std::uint8_t>(x ^ y)};
+        });
+        WriteBytes(files.back(), Encode(picture.get(), "png"));
+    }
+    auto photos = MakePhotos();
+    photos->photos_prepare(files, Edge);
+    ASSERT_TRUE(photos->photos_sprite(90, Count - 1));
+    // At most the two begun before it was asked for, and itself.
+    EXPECT_LE(photos->photos_finished(), 3);
+    for (int i = 0; i < Count; ++i)
+        EXPECT_TRUE(photos->photos_sprite(91, i));
+    EXPECT_EQ(photos->photos_finished(), Count);
+}
+
 TEST_F(PhotosTest, ANewBatchDropsTheOldOne)
 {
     std::vector<std::string> files;
