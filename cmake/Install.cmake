@@ -123,7 +123,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # library that SDL opens at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato, libgl1")
 # The faces for Han, Kana, Hangul, Arabic and Hebrew: without them those
-# languages still draw, in whatever font covers them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, fonts-noto-core")
+# languages still draw, in whatever font covers them. The loaders for the
+# player's WebP, HEIC/HEIF and AVIF photos: without them those are left out
+# (gdk-pixbuf itself, with JPEG, PNG, GIF, BMP and TIFF, is a shared-library
+# dependency).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-noto-cjk, fonts-noto-core, webp-pixbuf-loader, heif-gdk-pixbuf, libavif-gdk-pixbuf")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

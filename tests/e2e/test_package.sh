@@ -52,6 +52,10 @@ for package in fonts-lato libgl1 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer
   libpangocairo-1.0-0 libc6; do
   expect_true "depends on $package" grep -qx "$package" <<<"$depends"
 done
+recommends=$(field Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | LC_ALL=C sort)
+for package in webp-pixbuf-loader heif-gdk-pixbuf; do
+  expect_true "recommends $package" grep -qx "$package" <<<"$recommends"
+done
 
 # Debian's python3, which has python3-debian; a python3 earlier on PATH may not.
 /usr/bin/python3 -c 'import debian.copyright' 2>/dev/null || fail "python3-debian is not installed"

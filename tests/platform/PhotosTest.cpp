@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -504,6 +506,29 @@ TEST_F(PhotosTest, ACacheThatCannotBeWrittenOnlyCostsTime)
         }
     }
     chmod(Temp.File("read-only/glimmerdeck/photos").c_str(), 0700);
+
+    // A full disk: every write stops part way (a file size limit stands in
+    // for the full disk; past it a write fails, as with ENOSPC).
+    const std::string full = Temp.File("full");
+    setenv("XDG_CACHE_HOME", full.c_str(), 1);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int run = 0; run < 2; ++run) {
+        auto photos = MakePhotos();
+        photos->photos_prepare({Folder + "/one.jpg"}, Edge);
+        EXPECT_TRUE(photos->photos_sprite(70, 0)) << "a full disk";
+        EXPECT_EQ(photos->PicturesDecoded(), 1) << "a full disk: nothing could be kept";
+        EXPECT_TRUE(photos->photos_left_out().empty());
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, previousSignal);
+    EXPECT_TRUE(Near(ScreenPixel(70, Edge / 2, Edge / 2), Red, 40)) << "a full disk";
+    EXPECT_TRUE(fs::is_empty(full + "/glimmerdeck/photos")) << "no part of a face is left behind";
+
     // No cache at all: neither variable set.
     unsetenv("XDG_CACHE_HOME");
     const std::string home = getenv("HOME") != nullptr ? getenv("HOME") : "";
@@ -516,6 +541,29 @@ TEST_F(PhotosTest, ACacheThatCannotBeWrittenOnlyCostsTime)
     }
     if (!home.empty())
         setenv("HOME", home.c_str(), 1);
+}
+
+TEST_F(PhotosTest, TheFaceAskedForIsMadeBeforeTheRest)
+{
+    // Pictures that take a while each: PNGs are decoded at their full size.
+    constexpr int Count = 8;
+    std::vector<std::string> files;
+    for (int i = 0; i < Count; ++i) {
+        files.push_back(Folder + "/" + std::to_string(i) + ".png");
+        PixbufPtr picture = MakePicture(1200, 900, false, [i](int x, int y) {
+            return Rgba{static_cast<std::uint8_t>(x + i), static_cast<std::uint8_t>(y),
+                        static_cast<std::uint8_t>(x ^ y)};
+        });
+        WriteBytes(files.back(), Encode(picture.get(), "png"));
+    }
+    auto photos = MakePhotos();
+    photos->photos_prepare(files, Edge);
+    ASSERT_TRUE(photos->photos_sprite(90, Count - 1));
+    // At most the two begun before it was asked for, and itself.
+    EXPECT_LE(photos->photos_finished(), 3);
+    for (int i = 0; i < Count; ++i)
+        EXPECT_TRUE(photos->photos_sprite(91, i));
+    EXPECT_EQ(photos->photos_finished(), Count);
 }
 
 TEST_F(PhotosTest, ANewBatchDropsTheOldOne)

@@ -10,12 +10,18 @@
 #include "sdl/photos/PhotoDecoder.h"
 #include "sdl/photos/PhotoScan.h"
 #include "sdl/photos/PhotoSquare.h"
+#include "support/TempDir.h"
 #include "unit/PhotoFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace glimmer::testing {
 namespace {
@@ -297,6 +303,35 @@ TEST(PhotoCacheTest, OnlyAWholeFileForTheSameKeyIsTaken)
     std::vector<std::uint8_t> longer = file;
     longer.push_back(0);
     EXPECT_FALSE(DecodePhotoCacheFile(key, longer.data(), longer.size(), read));
+}
+
+TEST(PhotoCacheTest, PruningKeepsTheFacesUsedLatelyAndClearsLeftoverTemporaries)
+{
+    TempDir temp;
+    const PhotoCache cache(temp.File("cache/glimmerdeck/photos"));
+    const std::vector<std::uint8_t> pixels(16 * 16 * 4, 7);
+    std::vector<PhotoKey> keys;
+    for (int i = 0; i < 5; ++i) {
+        keys.push_back({"/pictures/" + std::to_string(i) + ".jpg", 100, 1700000000, 0, 16});
+        ASSERT_TRUE(cache.Store(keys.back(), pixels));
+        // Stored long ago, the first one first.
+        const timespec when[2] = {{1000 + i, 0}, {1000 + i, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, (cache.Where() + "/" + PhotoCacheName(keys.back())).c_str(), when, 0), 0);
+    }
+    std::vector<std::uint8_t> read;
+    ASSERT_TRUE(cache.Load(keys[0], read)) << "the oldest, used now";
+    const std::string leftOver = cache.Where() + "/.abc.face.1.0.tmp", writing = cache.Where() + "/.def.face.2.0.tmp";
+    for (const std::string& path : {leftOver, writing})
+        std::ofstream(path) << "part of a face";
+    const timespec longAgo[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, leftOver.c_str(), longAgo, 0), 0);
+
+    cache.Prune(3);
+    const bool kept[] = {true, false, false, true, true};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(cache.Load(keys[i], read), kept[i]) << keys[i].Path;
+    EXPECT_FALSE(std::filesystem::exists(leftOver));
+    EXPECT_TRUE(std::filesystem::exists(writing)) << "another run may be writing it";
 }
 
 TEST(PhotoCacheTest, TheFolderComesFromXdgCacheHomeElseHome)

@@ -4,11 +4,14 @@
 
 #include "sdl/photos/PhotoCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +25,17 @@ constexpr std::uint32_t Version = 1;
 // Larger than any face the decoder makes (2048 square) and any path.
 constexpr std::size_t LargestPixels = std::size_t{2048} * 2048 * 4;
 constexpr std::size_t LargestPath = 65536;
+
+// A temporary file this old was left by a run that ended while writing it.
+constexpr time_t LeftBehindSeconds = 3600;
+constexpr char FaceSuffix[] = ".face";
+constexpr char TemporarySuffix[] = ".tmp";
+
+bool EndsWith(const std::string& text, const char* tail)
+{
+    const std::size_t size = std::strlen(tail);
+    return text.size() >= size && text.compare(text.size() - size, size, tail) == 0;
+}
 
 constexpr std::uint64_t FnvOffset = 0xcbf29ce484222325ULL;
 constexpr std::uint64_t FnvPrime = 0x100000001b3ULL;
@@ -112,8 +126,8 @@ std::string PhotoCacheName(const PhotoKey& key)
         h ^= h >> 31;
     }
     char name[40];
-    std::snprintf(name, sizeof name, "%016llx%016llx.face", static_cast<unsigned long long>(parts[0]),
-                  static_cast<unsigned long long>(parts[1]));
+    std::snprintf(name, sizeof name, "%016llx%016llx%s", static_cast<unsigned long long>(parts[0]),
+                  static_cast<unsigned long long>(parts[1]), FaceSuffix);
     return name;
 }
 
@@ -199,8 +213,12 @@ bool PhotoCache::Load(const PhotoKey& key, std::vector<std::uint8_t>& rgba) cons
         }
         whole = done == bytes.size();
     }
+    whole = whole && DecodePhotoCacheFile(key, bytes.data(), bytes.size(), rgba);
+    // Used now: pruning lets it be.
+    if (whole)
+        futimens(fd, nullptr);
     close(fd);
-    return whole && DecodePhotoCacheFile(key, bytes.data(), bytes.size(), rgba);
+    return whole;
 }
 
 bool PhotoCache::Store(const PhotoKey& key, const std::vector<std::uint8_t>& rgba) const
@@ -210,8 +228,8 @@ bool PhotoCache::Store(const PhotoKey& key, const std::vector<std::uint8_t>& rgb
     static std::atomic<unsigned> counter{0};
     const std::string name = PhotoCacheName(key);
     const std::string path = Folder + "/" + name;
-    const std::string temporary =
-        Folder + "/." + name + "." + std::to_string(getpid()) + "." + std::to_string(counter.fetch_add(1)) + ".tmp";
+    const std::string temporary = Folder + "/." + name + "." + std::to_string(getpid()) + "." +
+                                  std::to_string(counter.fetch_add(1)) + TemporarySuffix;
     // Made 0600 from the start: the photo is never readable by others, not even for a moment.
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -232,6 +250,42 @@ bool PhotoCache::Store(const PhotoKey& key, const std::vector<std::uint8_t>& rgb
         return false;
     }
     return true;
+}
+
+void PhotoCache::Prune(std::size_t keep) const
+{
+    if (Folder.empty())
+        return;
+    DIR* dir = opendir(Folder.c_str());
+    if (dir == nullptr)
+        return;
+    struct Face {
+        std::string Name;
+        timespec Used;
+    };
+    std::vector<Face> faces;
+    const time_t now = time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat info {};
+        const bool face = EndsWith(name, FaceSuffix), temporary = name[0] == '.' && EndsWith(name, TemporarySuffix);
+        if ((!face && !temporary) || fstatat(dirfd(dir), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        if (face)
+            faces.push_back({name, info.st_mtim});
+        else if (now - info.st_mtim.tv_sec > LeftBehindSeconds)
+            unlinkat(dirfd(dir), name.c_str(), 0);
+    }
+    if (faces.size() > keep) {
+        const auto sooner = [](const Face& a, const Face& b) {
+            return a.Used.tv_sec != b.Used.tv_sec ? a.Used.tv_sec < b.Used.tv_sec : a.Used.tv_nsec < b.Used.tv_nsec;
+        };
+        std::sort(faces.begin(), faces.end(), sooner);
+        for (std::size_t i = 0; i < faces.size() - keep; ++i)
+            unlinkat(dirfd(dir), faces[i].Name.c_str(), 0);
+    }
+    closedir(dir);
 }
 
 } // namespace glimmer

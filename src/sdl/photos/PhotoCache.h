@@ -30,6 +30,10 @@ struct PhotoKey {
     std::int64_t Edge = 0;
 };
 
+// The cache keeps at most this many faces (half a gigabyte at 256 pixels);
+// those used least lately go first.
+inline constexpr std::size_t MaxCachedFaces = 2048;
+
 // A 64-bit checksum of bytes (FNV-1a over 64-bit words, then the tail).
 std::uint64_t PhotoChecksum(const std::uint8_t* bytes, std::size_t size);
 
@@ -55,11 +59,15 @@ public:
     explicit PhotoCache(std::string folder) : Folder(std::move(folder)) {}
 
     const std::string& Where() const { return Folder; }
-    // The face's pixels from its cache file; false when there is none that is whole.
+    // The face's pixels from its cache file, marked as used now; false when
+    // there is none that is whole.
     bool Load(const PhotoKey& key, std::vector<std::uint8_t>& rgba) const;
     // Keeps the face; the folders are made (0700) if need be. False when it
     // could not be written, which only costs time next run.
     bool Store(const PhotoKey& key, const std::vector<std::uint8_t>& rgba) const;
+    // Removes the faces used least lately beyond keep, and temporary files
+    // left behind by a run that ended while writing.
+    void Prune(std::size_t keep) const;
 
 private:
     std::string Folder;

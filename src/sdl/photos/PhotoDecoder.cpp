@@ -30,6 +30,11 @@ struct ObjectUnref {
 using LoaderPtr = std::unique_ptr<GdkPixbufLoader, ObjectUnref>;
 using PixbufPtr = std::unique_ptr<GdkPixbuf, ObjectUnref>;
 
+struct ErrorFree {
+    void operator()(GError* error) const { g_error_free(error); }
+};
+using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
+
 struct SurfaceDestroy {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
@@ -133,14 +138,6 @@ void OnSizePrepared(GdkPixbufLoader* loader, gint width, gint height, gpointer d
         gdk_pixbuf_loader_set_size(loader, static_cast<int>(covering.Width), static_cast<int>(covering.Height));
 }
 
-std::string ErrorText(GError* error)
-{
-    std::string text = error != nullptr && error->message != nullptr ? error->message : "unknown error";
-    if (error != nullptr)
-        g_error_free(error);
-    return text;
-}
-
 // The picture, upright, as a loader decoded it; null with why.
 PixbufPtr LoadUpright(const std::uint8_t* bytes, std::size_t size, std::int64_t edge, std::string& why)
 {
@@ -150,52 +147,42 @@ PixbufPtr LoadUpright(const std::uint8_t* bytes, std::size_t size, std::int64_t 
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(OnSizePrepared), &sizing);
     // Fed in pieces, so a refusal from the header stops the feeding at once.
     constexpr std::size_t Piece = 256 * 1024;
-    GError* error = nullptr;
+    GError* writeError = nullptr;
     bool fed = true;
     for (std::size_t done = 0; done < size && !sizing.TooLarge && !sizing.NotAPhoto;) {
         const std::size_t piece = std::min(Piece, size - done);
-        if (!gdk_pixbuf_loader_write(loader.get(), bytes + done, piece, &error)) {
+        if (!gdk_pixbuf_loader_write(loader.get(), bytes + done, piece, &writeError)) {
             fed = false;
             break;
         }
         done += piece;
     }
+    // After a failed write the loader only has to be let go.
     GError* closeError = nullptr;
     const bool closed = gdk_pixbuf_loader_close(loader.get(), fed ? &closeError : nullptr);
+    const ErrorPtr failure(writeError != nullptr ? writeError : closeError);
     const std::string format = FormatOf(loader.get());
-    const bool known = IsPhotoFormat(format);
-    if (sizing.TooLarge || !known) {
-        if (error != nullptr)
-            g_error_free(error);
-        if (closeError != nullptr)
-            g_error_free(closeError);
-        why = sizing.TooLarge && known
-                  ? "too many pixels (" + std::to_string(sizing.Width) + "x" + std::to_string(sizing.Height) + ")"
-                  : "not a picture file";
+    if (!IsPhotoFormat(format)) {
+        why = "not a picture file";
         return nullptr;
     }
-    if (fed && closed && !HasItsEnd(format, bytes, size)) {
-        why = "damaged or cut short (the file ends too soon)";
+    if (sizing.TooLarge) {
+        why = "too many pixels (" + std::to_string(sizing.Width) + "x" + std::to_string(sizing.Height) + ")";
         return nullptr;
     }
     if (!fed || !closed) {
-        if (!known) {
-            if (error != nullptr)
-                g_error_free(error);
-            if (closeError != nullptr)
-                g_error_free(closeError);
-            why = "not a picture file";
-        } else {
-            why = "damaged or cut short (" + ErrorText(error != nullptr ? error : closeError) + ")";
-            if (error != nullptr && closeError != nullptr)
-                g_error_free(closeError);
-        }
+        why = std::string("damaged or cut short (") +
+              (failure && failure->message != nullptr ? failure->message : "no reason given") + ")";
+        return nullptr;
+    }
+    if (!HasItsEnd(format, bytes, size)) {
+        why = "damaged or cut short (the file ends too soon)";
         return nullptr;
     }
     GdkPixbuf* decoded = gdk_pixbuf_loader_get_pixbuf(loader.get());
     if (decoded == nullptr || gdk_pixbuf_get_width(decoded) <= 0 || gdk_pixbuf_get_height(decoded) <= 0 ||
         gdk_pixbuf_get_bits_per_sample(decoded) != 8 || gdk_pixbuf_get_colorspace(decoded) != GDK_COLORSPACE_RGB) {
-        why = known ? "damaged or cut short (no picture in it)" : "not a picture file";
+        why = "damaged or cut short (no picture in it)";
         return nullptr;
     }
     // A new reference, turned by the EXIF orientation when there is one.

@@ -170,7 +170,7 @@ std::string ShownName(std::string_view bytes)
         else if (byte >= 0xF0 && byte <= 0xF4)
             length = 4, lowest = 0x10000;
         bool valid = length > 0 && i + length <= bytes.size();
-        std::uint32_t code = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        std::uint32_t code = length <= 1 ? byte : byte & (0x3Fu >> (length - 1));
         for (std::size_t k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + k]);
             valid = (next & 0xC0) == 0x80;

@@ -8,14 +8,31 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace glimmer {
+
+namespace {
+
+// The workers' nice value: the game's own thread, drawing the menu while
+// they work, comes first; when it waits for a face, they have the processor.
+constexpr int WorkerNice = 10;
+
+} // namespace
 
 SdlPhotos::SdlPhotos(SdlSprites& sprites, SystemFacility& system, int workers)
     : Sprites(sprites),
       Cache(PhotoCacheFolder([&system](const char* name) { return system.environment(name); }).value_or(std::string()))
 {
     for (int i = 0; i < std::max(1, workers); ++i)
-        Workers.emplace_back([this] { Work(); });
+        Workers.emplace_back([this, i] {
+            // Once a run, on one worker, before its first picture: a few
+            // milliseconds for a full cache.
+            if (i == 0)
+                Cache.Prune(MaxCachedFaces);
+            Work();
+        });
 }
 
 SdlPhotos::~SdlPhotos()
@@ -161,6 +178,8 @@ std::int64_t SdlPhotos::NextSlot()
 
 void SdlPhotos::Work()
 {
+    // A thread's nice value is its own on Linux.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), WorkerNice);
     std::unique_lock<std::mutex> hold(Lock);
     for (;;) {
         WorkReady.wait(hold, [this] { return Stopping || !LooksWaiting.empty() || NextSlot() >= 0; });

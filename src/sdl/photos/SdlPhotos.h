@@ -7,6 +7,13 @@
 // made into framed card faces on two workers, the small copies kept in the
 // cache between runs; only the sprite itself is made on the game's thread,
 // when it is asked for.
+// What the interface leaves open: a look lists every folder it went through,
+// also those with no pictures, and a folder that cannot be opened is not
+// listed at all. Files named as pictures that a look finds unusable (not a
+// regular file, empty, unreadable) are left out there, the others when their
+// face is made; each gives one line. Faces are 16 to 2048 pixels square; a
+// face asked for again (after the screen was opened anew) is made again from
+// memory until the next batch.
 
 #include "platform/Photos.h"
 #include "platform/System.h"
