@@ -49,7 +49,7 @@ expect_eq "$(field Maintainer)" "$(sed -n 's/^GLIMMER_MAINTAINER:STRING=//p' "$B
   "maintainer from the build setting"
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | LC_ALL=C sort)
 for package in fonts-lato libgl1 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libarchive13 \
-  libpangocairo-1.0-0 libc6; do
+  libpangocairo-1.0-0 libgdk-pixbuf-2.0-0 libc6; do
   expect_true "depends on $package" grep -qx "$package" <<<"$depends"
 done
 recommends=$(field Recommends | tr ',' '\n' | sed 's/^ *//; s/ .*//' | LC_ALL=C sort)
