@@ -63,8 +63,8 @@ settings_shown() {
   differs "$1" "$shots/big-menu.ppm" "1356x1280+$MX+$MY" 0.01 && header_shown "$1" 2
 }
 wait_shot "$W" "$shots/settings.ppm" 20 settings_shown "$shots/settings.ppm" || fail "Settings did not open"
-# OK: 200 inside the panel's left edge, 1080 below its top, 80 high; "OK" is narrow.
-xd_click "$W" $((MX + 200 + 20)) $((MY + 1080 + 40))
+# OK: 200 inside the panel's left edge, 1160 below its top, 80 high; "OK" is narrow.
+xd_click "$W" $((MX + 200 + 20)) $((MY + 1160 + 40))
 menu_again() {
   alike "$1" "$shots/big-menu.ppm" "1356x1280+$MX+$MY" 0.01
 }

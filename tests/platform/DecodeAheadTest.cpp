@@ -326,7 +326,9 @@ std::vector<int> ThreadNiceValues()
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::ifstream stat(task.path() / "stat");
         std::string line;
-        std::getline(stat, line);
+        // A thread that ended since the listing leaves nothing to read.
+        if (!std::getline(stat, line) || line.find(')') == std::string::npos)
+            continue;
         // After the name in brackets: state is field 3, nice field 19.
         std::istringstream fields(line.substr(line.rfind(')') + 2));
         std::string field;

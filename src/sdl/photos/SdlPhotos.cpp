@@ -23,9 +23,17 @@ constexpr int WorkerNice = 10;
 
 SdlPhotos::SdlPhotos(SdlSprites& sprites, SystemFacility& system, int workers)
     : Sprites(sprites),
-      Cache(PhotoCacheFolder([&system](const char* name) { return system.environment(name); }).value_or(std::string()))
+      Cache(PhotoCacheFolder([&system](const char* name) { return system.environment(name); }).value_or(std::string())),
+      WorkerCount(std::max(1, workers))
 {
-    for (int i = 0; i < std::max(1, workers); ++i)
+}
+
+// With the first work: a run that never looks at the player's pictures starts no thread.
+void SdlPhotos::StartWorkers()
+{
+    if (!Workers.empty() || Stopping)
+        return;
+    for (int i = 0; i < WorkerCount; ++i)
         Workers.emplace_back([this, i] {
             // Once a run, on one worker, before its first picture: a few
             // milliseconds for a full cache.
@@ -55,6 +63,7 @@ void SdlPhotos::StopWorkers()
 
 void SdlPhotos::photos_look(const std::string& folder, bool inside)
 {
+    StartWorkers();
     {
         const std::lock_guard<std::mutex> hold(Lock);
         const std::string path = TidyFolderPath(folder);
@@ -101,6 +110,7 @@ std::vector<std::string> SdlPhotos::photos_files(const std::string& folder)
 
 void SdlPhotos::photos_prepare(const std::vector<std::string>& files, std::int64_t edge)
 {
+    StartWorkers();
     {
         const std::lock_guard<std::mutex> hold(Lock);
         ++BatchNumber;

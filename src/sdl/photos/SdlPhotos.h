@@ -72,6 +72,7 @@ private:
         std::vector<FolderPictures> Found;
     };
 
+    void StartWorkers();
     void Work();
     // Makes the face of one picture: from the cache, or decoded and then cached.
     bool MakeFace(const std::string& path, std::int64_t edge, std::vector<std::uint8_t>& rgba, std::string& why);
@@ -99,6 +100,7 @@ private:
     std::int64_t Finished = 0;
     std::int64_t Decoded = 0;
     std::vector<std::string> LeftOut;
+    int WorkerCount;
     std::vector<std::thread> Workers;
 };
 
