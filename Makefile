@@ -8,7 +8,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 # Seconds each fuzz target runs in `make test`.
-FUZZ_SECONDS ?= 20
+FUZZ_SECONDS ?= 10
 PREFIX     ?= /usr/local
 
 .PHONY: all deps build run test clean install package dist

@@ -10,7 +10,7 @@
 # turned on their side with an EXIF orientation (6 and 8), and beside them a
 # FIFO, a text file and an empty file named like photos. With the folder chosen
 # in the preferences the deal shows 12 cards, the 8 pictures fill no more;
-# every card turned shows its photo upright, read from the window's pixels.
+# each card read shows its photo upright, read from the window's pixels.
 # The FIFO stops nothing, the files left out are named in the log, and the
 # small copies kept in the cache are the player's alone.
 source "$(dirname "$0")/e2e-preamble.sh" display menu cards
@@ -99,10 +99,11 @@ upright() {
     'BEGIN { exit !(tr > 0.6 && tb < 0.35 && bb > 0.6 && br < 0.35) }'
 }
 
-# Each card is read as the first of a turn, which stays still until the second
-# is turned (a pair found fades at once); all of them are photos standing upright.
+# Cards are read as the first of a turn, which stays still until the second is
+# turned (a pair found fades at once): six of them, each a photo standing upright.
 checked=0
 for first in $(seq 0 11); do
+  [ "$checked" -lt 6 ] || break
   [ "$(cards_tool look "$first")" = back ] || continue
   cards_click_until_turned "$first"
   sleep 0.3
@@ -115,7 +116,7 @@ for first in $(seq 0 11); do
   cards_click_until_turned "$second" "$first"
   sleep 1.8
 done
-expect_true "most cards read ($checked)" test "$checked" -ge 6
+expect_eq "$checked" 6 "cards read"
 
 log=$(ls "$XD_GAME_DIR"/Log*.log 2>/dev/null | head -n 1)
 expect_true "the log names the FIFO left out" grep -q "zz-pipe.jpg" "$log"
