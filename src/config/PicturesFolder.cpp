@@ -16,6 +16,8 @@ namespace {
 constexpr const char* PicturesKey = "XDG_PICTURES_DIR=";
 constexpr const char* HomeMark = "$HOME";
 
+} // namespace
+
 std::string WithoutTrailingSlashes(std::string path)
 {
     while (path.size() > 1 && path.back() == '/') {
@@ -23,8 +25,6 @@ std::string WithoutTrailingSlashes(std::string path)
     }
     return path;
 }
-
-} // namespace
 
 std::string PicturesFolderIn(const std::string& userDirs, const std::string& home)
 {

@@ -11,6 +11,8 @@ namespace glimmer {
 
 struct GameState;
 
+// The path without the slashes at its end; "/" stays.
+std::string WithoutTrailingSlashes(std::string path);
 // XDG_PICTURES_DIR of a user-dirs.dirs file's text, "$HOME" standing for
 // home; empty when the text names none, or names home itself (no folder of its own).
 std::string PicturesFolderIn(const std::string& userDirs, const std::string& home);

@@ -38,14 +38,6 @@ std::string ParentOf(const std::string& path)
     return slash == 0 ? std::string("/") : slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-std::string WithoutTrailingSlashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/') {
-        path.pop_back();
-    }
-    return path;
-}
-
 // The preferences file keeps one line per value, trimmed: a path that would
 // not come back from it as it went in is used, but not kept.
 bool Keepable(const std::string& path)
@@ -324,12 +316,26 @@ void RemakePictureFaces(GameState& g)
     LogLeftOut(g);
 }
 
+std::int64_t PictureChoiceCount(const GameState& g)
+{
+    return std::count_if(g.Deck.Found.begin(), g.Deck.Found.end(),
+                         [](const PhotoFolder& folder) { return folder.Pictures >= FewestPictures; });
+}
+
+// Drawn every frame of the settings: counted in place, nothing copied.
 std::int64_t PendingPicturesRow(const GameState& g)
 {
-    const std::vector<PhotoFolder> choices = PictureChoices(g);
-    const auto at = std::find_if(choices.begin(), choices.end(),
-                                 [&g](const PhotoFolder& folder) { return folder.Path == g.PendingPictures; });
-    return at == choices.end() ? 0 : 1 + (at - choices.begin());
+    std::int64_t row = 0;
+    for (const PhotoFolder& folder : g.Deck.Found) {
+        if (folder.Pictures < FewestPictures) {
+            continue;
+        }
+        ++row;
+        if (folder.Path == g.PendingPictures) {
+            return row;
+        }
+    }
+    return 0;
 }
 
 void ShowPendingPictures(GameState& g)

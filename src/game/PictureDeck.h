@@ -29,6 +29,8 @@ std::vector<PhotoFolder> PictureChoices(const GameState& g);
 std::int64_t PutPicturesOnFaces(GameState& g);
 // The faces of the board lying out made again, after the display reopened.
 void RemakePictureFaces(GameState& g);
+// How many folders PictureChoices offers.
+std::int64_t PictureChoiceCount(const GameState& g);
 // The Pictures row of the pending choice: 0 Winter, then PictureChoices from 1.
 std::int64_t PendingPicturesRow(const GameState& g);
 // The Pictures row's value drawn for the pending choice.

@@ -205,7 +205,7 @@ void DrawPictures(GameState& g)
 {
     DrawStrip(g, SpritePicturesChoice, RowPictures);
     const std::int64_t row = PendingPicturesRow(g);
-    DrawArrowsGreyed(g, RowPictures, row <= 0, row >= static_cast<std::int64_t>(PictureChoices(g).size()));
+    DrawArrowsGreyed(g, RowPictures, row <= 0, row >= PictureChoiceCount(g));
 }
 
 // Every control under the pointer takes a click, so the rows let it go on.
